@@ -1,0 +1,78 @@
+#include "app/localization.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+
+namespace korvath {
+
+namespace {
+const char* kLanguageSetting = "language";
+
+QString fileFor(const QString& code) {
+    // Tables are found by the language code alone.
+    return QStringLiteral(":/langs/%1.json").arg(code.section('_', 0, 0));
+}
+}  // namespace
+
+const QStringList& Localizer::supportedLanguages() {
+    static const QStringList langs{"en", "zh_CN", "ja"};
+    return langs;
+}
+
+Localizer& Localizer::instance() {
+    static Localizer* l = new Localizer();
+    return *l;
+}
+
+QString Localizer::languageForLocale(const QString& localeName) {
+    const QString lang = localeName.section('_', 0, 0).section('-', 0, 0).toLower();
+    QString region = localeName.section('_', 1, 1);
+    if (region.isEmpty()) region = localeName.section('-', 1, 1);
+    region = region.section('.', 0, 0).toUpper();
+    if (lang == "ja") return "ja";
+    if (lang == "zh" && region == "CN") return "zh_CN";
+    return "en";
+}
+
+void Localizer::initialize(const QString& systemLocaleName) {
+    tables_.clear();
+    for (const QString& code : supportedLanguages()) {
+        QFile f(fileFor(code));
+        auto& table = tables_[code];
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QJsonObject obj = QJsonDocument::fromJson(f.readAll()).object();
+        for (auto it = obj.begin(); it != obj.end(); ++it) table[it.key()] = it.value().toString();
+    }
+    QSettings settings;
+    const QString saved = settings.value(kLanguageSetting).toString();
+    current_ = supportedLanguages().contains(saved) ? saved : languageForLocale(systemLocaleName);
+}
+
+void Localizer::setLanguage(const QString& code) {
+    if (!supportedLanguages().contains(code) || code == current_) return;
+    current_ = code;
+    QSettings().setValue(kLanguageSetting, code);
+    emit languageChanged();
+}
+
+QString Localizer::translate(const QString& key) const {
+    for (const QString& lang : {current_, QStringLiteral("en")}) {
+        auto t = tables_.find(lang);
+        if (t == tables_.end()) continue;
+        auto it = t->second.find(key);
+        if (it != t->second.end()) return it->second;
+    }
+    return key;
+}
+
+bool Localizer::hasKey(const QString& language, const QString& key) const {
+    auto t = tables_.find(language);
+    return t != tables_.end() && t->second.count(key) > 0;
+}
+
+QString tx(const char* key) { return Localizer::instance().translate(QString::fromUtf8(key)); }
+QString tx(const QString& key) { return Localizer::instance().translate(key); }
+
+}  // namespace korvath

@@ -1,0 +1,47 @@
+#pragma once
+// Translation lookup for every visible text. The key of a text is its English wording
+// (a character's name is looked up by its character key). A key missing from the chosen
+// language's table is taken from the English one, and failing that shown as it is.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <map>
+
+namespace korvath {
+
+class Localizer : public QObject {
+    Q_OBJECT
+public:
+    // Language codes as saved and offered: "en", "zh_CN", "ja".
+    static const QStringList& supportedLanguages();
+
+    static Localizer& instance();
+
+    // Loads the three tables from the built-in assets and picks the start language:
+    // the saved choice, else the system locale's match, else English.
+    void initialize(const QString& systemLocaleName);
+
+    QString language() const { return current_; }
+    // Sets and saves the language; a change reloads and emits languageChanged.
+    void setLanguage(const QString& code);
+
+    QString translate(const QString& key) const;
+    bool hasKey(const QString& language, const QString& key) const;
+
+    // The language a device locale such as "ja_JP" or "zh_TW" starts in.
+    static QString languageForLocale(const QString& localeName);
+
+signals:
+    void languageChanged();
+
+private:
+    Localizer() = default;
+    std::map<QString, std::map<QString, QString>> tables_;
+    QString current_ = "en";
+};
+
+// Shorthand used by every widget for a visible text.
+QString tx(const char* key);
+QString tx(const QString& key);
+
+}  // namespace korvath

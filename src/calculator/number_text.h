@@ -1,0 +1,22 @@
+#pragma once
+// Number texts: every number the app shows or writes is turned into text here.
+#include <string>
+
+namespace korvath {
+
+// Shortest text that reads back to the same double, always with a decimal part:
+// 5.0, 34.8, 0.1, 1e+21, 1.5e-07 -> "1.5e-7".
+std::string doubleText(double v);
+
+// An int as it is written: no decimal part.
+std::string intText(long long v);
+
+// Fixed number of decimals, ties rounded away from zero on the double's exact value:
+// (2.25, 1) -> "2.3", (0.15, 1) -> "0.1" because 0.15 is stored just below 0.15.
+std::string fixedText(double v, int decimals);
+
+// The value that fixedText shows, read back as a double (used to hold inputs to a
+// number of decimals).
+double roundedTo(double v, int decimals);
+
+}  // namespace korvath

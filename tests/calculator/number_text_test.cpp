@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "calculator/number_text.h"
+
+using namespace korvath;
+
+TEST(NumberText, FixedDecimalsRoundHalvesAwayFromZeroOnTheExactValue) {
+    struct Case { double v; int d; const char* want; };
+    const Case cases[] = {
+        {1.25, 1, "1.3"},   {2.25, 1, "2.3"},  {12.75, 1, "12.8"}, {0.15, 1, "0.1"},
+        {7.75, 1, "7.8"},   {0.25, 1, "0.3"},  {-2.25, 1, "-2.3"}, {9.95, 1, "9.9"},
+        {99.96, 1, "100.0"}, {0.0, 1, "0.0"},  {-0.04, 1, "0.0"},  {253.9, 0, "254"},
+        {2.5, 0, "3"},      {1.005, 2, "1.00"}, {1.125, 2, "1.13"}, {46.6, 1, "46.6"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fixedText(c.v, c.d), c.want) << c.v << " at " << c.d;
+}
+
+TEST(NumberText, DoublesReadBackAndKeepADecimalPart) {
+    struct Case { double v; const char* want; };
+    const Case cases[] = {
+        {5.0, "5.0"}, {34.8, "34.8"}, {0.1, "0.1"}, {0.1 + 0.2, "0.30000000000000004"},
+        {100.0, "100.0"}, {-3.0, "-3.0"}, {1e21, "1e+21"}, {1.5e-7, "1.5e-7"}, {123456789.0, "123456789.0"},
+        {243.52, "243.52"}, {1e-6, "0.000001"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(doubleText(c.v), c.want);
+    EXPECT_EQ(intText(80), "80");
+    EXPECT_EQ(intText(-15), "-15");
+    EXPECT_DOUBLE_EQ(roundedTo(7.75, 1), 7.8);
+}
