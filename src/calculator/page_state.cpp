@@ -1,0 +1,7 @@
+#include "calculator/page_state.h"
+
+namespace korvath {
+
+MyHomePageState::MyHomePageState() = default;
+
+}  // namespace korvath
