@@ -2,7 +2,9 @@
 #include "data/weapon_catalogue.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -196,4 +198,20 @@ TEST(WeaponCatalogue, PicturesOfEveryKey) {
     std::set<std::string_view> keys;
     for (const auto& w : weaponimagetable) EXPECT_TRUE(keys.insert(w.key).second) << w.key;
     EXPECT_EQ(keys.size(), 77u);
+}
+
+// Weapon names are looked up with a variable key, so the scan for literal keys cannot see them:
+// every display text must be in each of the three translation tables.
+TEST(WeaponCatalogue, EveryDisplayTextIsInEveryTranslationTable) {
+    for (const char* lang : {"en", "zh", "ja"}) {
+        const std::string path = std::string(KORVATH_SOURCE_DIR) + "/assets/langs/" + lang + ".json";
+        std::ifstream in(path);
+        ASSERT_TRUE(in) << path;
+        const nlohmann::json table = nlohmann::json::parse(in);
+        for (const auto& e : weaponcatalogue) {
+            const std::string key(e.name);
+            ASSERT_TRUE(table.contains(key)) << lang << " lacks " << key;
+            EXPECT_FALSE(table.at(key).get<std::string>().empty()) << lang << " " << key;
+        }
+    }
 }
