@@ -40,6 +40,10 @@ private:
     QString current_ = "en";
 };
 
+// Marks a translation key that is translated later (where it is shown); the key check
+// of the tests finds it like a tx call with a literal.
+constexpr const char* txkey(const char* key) { return key; }
+
 // Shorthand used by every widget for a visible text.
 QString tx(const char* key);
 QString tx(const QString& key);

@@ -1,0 +1,36 @@
+#include "app/my_app.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTimer>
+
+#include "app/localization.h"
+#include "app/theme.h"
+#include "calculator/ui/my_home_page.h"
+#include "calculator/ui/navigation.h"
+
+namespace korvath {
+
+MyApp::MyApp() {
+    setWindowTitle(QStringLiteral("Korvath"));
+    navigator_ = new Navigator(this);
+    home_ = new MyHomePage(navigator_);
+    navigator_->setRoot(home_);
+    setCentralWidget(navigator_);
+    resize(1280, 800);
+}
+
+MyApp* startApplication() {
+    QApplication::setStyle("Fusion");
+    Localizer::instance().initialize(QLocale::system().name());
+    ThemeSwitcher::instance().apply();
+    auto* app = new MyApp();
+    app->show();
+    // Maximise once the window is up; the start-up does not wait for it.
+    QTimer::singleShot(0, app, [app] { app->showMaximized(); });
+    // The saved theme (the current character) arrives a moment after the first frame.
+    QTimer::singleShot(0, [] { ThemeSwitcher::instance().restoreSaved(); });
+    return app;
+}
+
+}  // namespace korvath

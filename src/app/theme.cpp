@@ -1,0 +1,99 @@
+#include "app/theme.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "data/character_table.h"
+#include "data/material_palettes.h"
+
+namespace korvath {
+
+namespace {
+const char* kThemeSetting = "theme";
+
+QColor shade(const MaterialPalette& p, int n) { return QColor(QRgb(p.shade(n))); }
+}  // namespace
+
+ThemeSpec themeSpec(int n) {
+    auto key = characterindextable(n);
+    if (!key) return {};
+    const CharacterInfo* c = findCharacter(*key);
+    return {QString::fromUtf8(c->tcolor.data(), static_cast<int>(c->tcolor.size())), n == 17};
+}
+
+QPalette themePalette(int n) {
+    static QStyle* const fusion = QStyleFactory::create("Fusion");
+    QPalette pal = fusion->standardPalette();
+    const ThemeSpec spec = themeSpec(n);
+    const MaterialPalette* p = findPalette(spec.palette.toStdString());
+    if (!p) return pal;  // plain light theme
+    pal.setColor(QPalette::Window, QColor(0xFA, 0xFA, 0xFA));
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Highlight, shade(*p, 500));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    pal.setColor(QPalette::Button, spec.newerDesign ? shade(*p, 100) : QColor(0xF5, 0xF5, 0xF5));
+    pal.setColor(QPalette::Link, shade(*p, 700));
+    return pal;
+}
+
+QString themeStyleSheet(int n) {
+    const ThemeSpec spec = themeSpec(n);
+    const MaterialPalette* p = findPalette(spec.palette.toStdString());
+    if (!p) return {};
+    const QString primary = shade(*p, 500).name();
+    const QString dark = shade(*p, 700).name();
+    const QString light = shade(*p, 100).name();
+    const int radius = spec.newerDesign ? 16 : 4;
+    // The app bar and primary buttons take the primary colour; the newer design style
+    // rounds every control more and tints surfaces lightly.
+    return QStringLiteral(
+               "#appBar { background: %1; }"
+               "#appBar QLabel, #appBar QToolButton { color: white; }"
+               "QPushButton { border-radius: %4px; padding: 6px 12px; background: %3; border: 1px solid %1; }"
+               "QPushButton:hover { background: %1; color: white; }"
+               "QPushButton:pressed { background: %2; color: white; }"
+               "QSlider::handle:horizontal { background: %1; border-radius: %5px; width: 16px; margin: -6px 0; }"
+               "QSlider::sub-page:horizontal { background: %1; border-radius: 2px; }"
+               "QSlider::groove:horizontal { height: 4px; background: %3; border-radius: 2px; }"
+               "QLineEdit, QComboBox { border-radius: %4px; }"
+               "QFrame#card { border-radius: %6px; background: white; }")
+        .arg(primary, dark, light)
+        .arg(radius)
+        .arg(8)
+        .arg(spec.newerDesign ? 12 : 4);
+}
+
+ThemeSwitcher& ThemeSwitcher::instance() {
+    static ThemeSwitcher* t = new ThemeSwitcher();
+    return *t;
+}
+
+void ThemeSwitcher::apply() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        app->setPalette(themePalette(number_));
+        app->setStyleSheet(themeStyleSheet(number_));
+    }
+}
+
+void ThemeSwitcher::switchTo(int n) {
+    number_ = n;
+    apply();
+    emit themeChanged(n);
+    QSettings().setValue(kThemeSetting, n);
+}
+
+void ThemeSwitcher::restoreSaved() {
+    QSettings settings;
+    if (!settings.contains(kThemeSetting)) return;
+    bool ok = false;
+    const int n = settings.value(kThemeSetting).toInt(&ok);
+    if (!ok) return;
+    number_ = n;
+    apply();
+    emit themeChanged(n);
+}
+
+}  // namespace korvath

@@ -1,0 +1,44 @@
+#pragma once
+// The 24 themes, one per character, chosen by number. The theme number is also the
+// identity of the current character; it is saved and restored across runs.
+#include <QObject>
+#include <QPalette>
+#include <QString>
+
+namespace korvath {
+
+struct ThemeSpec {
+    QString palette;      // Material palette name
+    bool newerDesign;     // the rounder, newer design style
+};
+
+// The theme of number n; an empty palette name for a number without a theme.
+ThemeSpec themeSpec(int n);
+
+// The palette and style sheet a theme number gives (plain light theme outside 0..23).
+QPalette themePalette(int n);
+QString themeStyleSheet(int n);
+
+class ThemeSwitcher : public QObject {
+    Q_OBJECT
+public:
+    static ThemeSwitcher& instance();
+
+    int number() const { return number_; }
+    // Applies theme n at once, then saves n in the preferences store.
+    void switchTo(int n);
+    // Reads the number saved by an earlier run and applies it, when there is one. Called
+    // once after the first frame.
+    void restoreSaved();
+    // Applies the current number to the application (palette and style sheet).
+    void apply();
+
+signals:
+    void themeChanged(int number);
+
+private:
+    ThemeSwitcher() = default;
+    int number_ = 0;
+};
+
+}  // namespace korvath

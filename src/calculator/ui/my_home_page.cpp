@@ -1,0 +1,211 @@
+#include "calculator/ui/my_home_page.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/localization.h"
+#include "app/settings.h"
+#include "app/theme.h"
+#include "calculator/ui/drawer.h"
+#include "calculator/ui/navigation.h"
+#include "calculator/ui/snack_bar.h"
+#include "data/character_table.h"
+#include "pages/ui/side_pages.h"
+
+namespace korvath {
+
+MyHomePage::MyHomePage(Navigator* navigator, QWidget* parent)
+    : QWidget(parent), state_(std::make_unique<MyHomePageState>()), navigator_(navigator) {
+    setObjectName("MyHomePage");
+    urlOpener = [](const QString& url) { return QDesktopServices::openUrl(QUrl(url)); };
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    appBar_ = new QWidget(this);
+    appBar_->setObjectName("appBar");
+    appBar_->setAttribute(Qt::WA_StyledBackground);
+    auto* bar = new QHBoxLayout(appBar_);
+    menuButton_ = new QToolButton(appBar_);
+    menuButton_->setObjectName("menuButton");
+    menuButton_->setText(QStringLiteral("☰"));
+    menuButton_->setAutoRaise(true);
+    title_ = new QLabel(appBar_);
+    title_->setTextFormat(Qt::PlainText);
+    QFont tf = title_->font();
+    tf.setPointSizeF(tf.pointSizeF() * 1.3);
+    title_->setFont(tf);
+    versionBox_ = new QLabel(appBar_);
+    versionBox_->setObjectName("versionBox");
+    versionBox_->setTextFormat(Qt::PlainText);
+    versionBox_->setAlignment(Qt::AlignCenter);
+    versionBox_->setMinimumWidth(120);
+    versionBox_->setStyleSheet("#versionBox { background: white; color: palette(highlight); border-radius: 6px;"
+                               " font-size: 15px; padding: 2px 8px; }");
+    bar->addWidget(menuButton_);
+    bar->addStretch(1);
+    bar->addWidget(title_);
+    bar->addSpacing(10);
+    bar->addWidget(versionBox_);
+    bar->addStretch(1);
+    column->addWidget(appBar_);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("pageScroll");
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    column->addWidget(scroll_, 1);
+    rebuildBody();
+
+    DrawerActions actions;
+    actions.selectCharacter = [this](const QString& key) { selectCharacter(key); };
+    actions.switchLanguage = [](const QString& code) { Localizer::instance().setLanguage(code); };
+    actions.openOfficialWebsite = [this] { openOfficialWebsite(); };
+    actions.openRecommendedVideo = [this] { navigator_->push(new VideoPage(navigator_)); };
+    actions.openDivuzAduv = [this] { navigator_->push(new DivuzAduvPage(navigator_)); };
+    actions.openToolbox = [this] { navigator_->push(new WebsitePage(navigator_)); };
+    actions.openAppIcon = [this] { navigator_->push(new AppIconPage(navigator_)); };
+    actions.openSetupWidget = [this] { navigator_->push(new AppWidgetPage(navigator_)); };
+    drawer_ = new Drawer(*state_, [this] { return serverVersion_; }, actions, this);
+    snackBar_ = new SnackBar(this);
+
+    connect(menuButton_, &QToolButton::clicked, this, [this] { drawer_->open(); });
+    connect(&ThemeSwitcher::instance(), &ThemeSwitcher::themeChanged, this, [this] { requestRedraw(); });
+    connect(&Localizer::instance(), &Localizer::languageChanged, this, [this] {
+        rebuildBody();
+        requestRedraw();
+    });
+    if (navigator_) navigator_->setOnPopToRoot([this] { drawer_->close(); });
+
+    // A tap on the page background gives up the keyboard focus.
+    qApp->installEventFilter(this);
+    requestRedraw();
+}
+
+MyHomePage::~MyHomePage() { qApp->removeEventFilter(this); }
+
+void MyHomePage::requestRedraw(std::function<void()> fn) {
+    if (fn) fn();
+    if (redrawPending_) return;
+    redrawPending_ = true;
+    QMetaObject::invokeMethod(this, [this] { if (redrawPending_) redraw(); }, Qt::QueuedConnection);
+}
+
+void MyHomePage::flushRedraw() {
+    if (redrawPending_) redraw();
+}
+
+void MyHomePage::setLabel(std::optional<std::string> text) {
+    if (!text) return;
+    requestRedraw([this, t = std::move(*text)] { state_->pagelabel = t; });
+}
+
+void MyHomePage::addRefresher(QObject* owner, std::function<void()> refresh) {
+    refreshers_.push_back({owner, std::move(refresh)});
+}
+
+void MyHomePage::setBodyBuilder(std::function<void(MyHomePage&, QWidget*)> builder) {
+    bodyBuilder_ = std::move(builder);
+    rebuildBody();
+    requestRedraw();
+}
+
+void MyHomePage::rebuildBody() {
+    const int scrollPos = body_ ? scroll_->verticalScrollBar()->value() : 0;
+    body_ = new QWidget();
+    body_->setObjectName("pageBody");
+    if (bodyBuilder_) bodyBuilder_(*this, body_);
+    scroll_->setWidget(body_);  // deletes the previous body and its refreshers' owners
+    scroll_->verticalScrollBar()->setValue(scrollPos);
+}
+
+void MyHomePage::redraw() {
+    redrawPending_ = false;
+    ++redrawCount_;
+    if (buildPass_) buildPass_(*state_, ThemeSwitcher::instance().number());
+    refreshAppBar();
+    if (drawer_) drawer_->refresh();
+    std::erase_if(refreshers_, [](const Refresher& r) { return r.owner.isNull(); });
+    // Refreshers may register further refreshers: iterate by index over a stable copy size.
+    const size_t n = refreshers_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (!refreshers_[i].owner.isNull()) refreshers_[i].fn();
+    emit redrawn();
+}
+
+void MyHomePage::refreshAppBar() {
+    title_->setText(tx("title"));
+    versionBox_->setText(QStringLiteral("ver ") + tx(QString::fromStdString(state_->character)) +
+                         AppSettings::appVersion());
+}
+
+void MyHomePage::hideKeyboard() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus) &&
+        (qobject_cast<QLineEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QTextEdit*>(focus)))
+        focus->clearFocus();
+}
+
+void MyHomePage::hideSnackBar() { snackBar_->hideMessage(); }
+
+void MyHomePage::showSnackBar(const QString& text, const QColor& background) {
+    snackBar_->showMessage(text, background);
+}
+
+void MyHomePage::activateSpoilerMode(bool value) {
+    if (!value) return;
+    state_->spoilermode = true;
+    qInfo().noquote() << "spoilermode:true";
+    showSnackBar(tx("Unreleased Content Mode Activated"), QColor(0xF4, 0x43, 0x36));
+    requestRedraw();
+}
+
+void MyHomePage::selectCharacter(const QString& key) {
+    const std::string k = key.toStdString();
+    const CharacterInfo* c = findCharacter(k);
+    if (!c) return;
+    requestRedraw([this, k, color = c->color] {
+        state_->character = k;
+        ThemeSwitcher::instance().switchTo(color);
+    });
+}
+
+void MyHomePage::openOfficialWebsite() {
+    // The address is a setting; only an http or https address is opened.
+    const QString url = AppSettings::website();
+    if (!AppSettings::isWebAddress(url)) {
+        qWarning().noquote() << "website address is not set or not a web address";
+        return;
+    }
+    if (!urlOpener(url)) qWarning().noquote() << "could not open" << url;
+}
+
+bool MyHomePage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        // A press on anything but an input field inside the page hides the keyboard.
+        if (w && (w == this || isAncestorOf(w)) && !qobject_cast<QLineEdit*>(w) &&
+            !qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QTextEdit*>(w) &&
+            !(w->parentWidget() && qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+            hideKeyboard();
+    }
+    return false;
+}
+
+void MyHomePage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+}
+
+}  // namespace korvath

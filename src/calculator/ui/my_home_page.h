@@ -1,0 +1,110 @@
+#pragma once
+// The calculator page: owns the one page state of the app, the redraw path, the app bar,
+// the drawer, the snack bar and the scrolling body that the calculator screen fills.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "calculator/page_state.h"
+#include "calculator/ui/page_host.h"
+
+class QLabel;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+
+namespace korvath {
+
+class Drawer;
+class Navigator;
+class SnackBar;
+
+class MyHomePage : public QWidget, public PageHost {
+    Q_OBJECT
+public:
+    MyHomePage(Navigator* navigator, QWidget* parent = nullptr);
+    ~MyHomePage() override;
+
+    // PageHost
+    MyHomePageState& state() override { return *state_; }
+    void requestRedraw(std::function<void()> fn = {}) override;
+    void setLabel(std::optional<std::string> text) override;
+    QWidget* dialogParent() override { return this; }
+
+    // Registers a closure that every redraw runs after the recomputation, for as long as
+    // owner lives. Widgets re-read their values from the page state here.
+    void addRefresher(QObject* owner, std::function<void()> refresh);
+
+    // The body of the page (inside the vertical scroll view) that the screen fills.
+    QWidget* body() const { return body_; }
+    // Builds the body's content; called again when the language changes.
+    void setBodyBuilder(std::function<void(MyHomePage&, QWidget* body)> builder);
+
+    // Runs on every redraw before the refreshers: the recomputation of every derived field.
+    void setBuildPass(std::function<void(MyHomePageState&, int themeNumber)> pass) { buildPass_ = std::move(pass); }
+
+    // Page-wide handlers.
+    void hideKeyboard();
+    void hideSnackBar();
+    void showSnackBar(const QString& text, const QColor& background);
+    void activateSpoilerMode(bool value);
+
+    // Drawer handlers.
+    void selectCharacter(const QString& key);
+    void openOfficialWebsite();
+
+    // Version check result, for the drawer: set once a check succeeded.
+    std::optional<QString> serverVersion() const { return serverVersion_; }
+    void setServerVersion(const QString& v) { serverVersion_ = v; }
+
+    Drawer* drawer() const { return drawer_; }
+    SnackBar* snackBar() const { return snackBar_; }
+    Navigator* navigator() const { return navigator_; }
+    QScrollArea* scrollArea() const { return scroll_; }
+
+    int redrawCount() const { return redrawCount_; }
+    bool redrawPending() const { return redrawPending_; }
+    // Runs a pending redraw now (tests and start-up).
+    void flushRedraw();
+
+    // Opens the web site's address; replaceable for tests.
+    std::function<bool(const QString& url)> urlOpener;
+
+signals:
+    void redrawn();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void redraw();
+    void refreshAppBar();
+    void rebuildBody();
+
+    std::unique_ptr<MyHomePageState> state_;
+    Navigator* navigator_;
+    QWidget* appBar_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* versionBox_ = nullptr;
+    QToolButton* menuButton_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* body_ = nullptr;
+    Drawer* drawer_ = nullptr;
+    SnackBar* snackBar_ = nullptr;
+    std::function<void(MyHomePage&, QWidget*)> bodyBuilder_;
+    std::function<void(MyHomePageState&, int)> buildPass_;
+    struct Refresher {
+        QPointer<QObject> owner;
+        std::function<void()> fn;
+    };
+    std::vector<Refresher> refreshers_;
+    std::optional<QString> serverVersion_;
+    bool redrawPending_ = false;
+    int redrawCount_ = 0;
+};
+
+}  // namespace korvath

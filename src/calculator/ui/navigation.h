@@ -1,0 +1,36 @@
+#pragma once
+// The navigation stack: the calculator page at the bottom ("/"), full side pages pushed
+// over it and left by going back.
+#include <QStackedWidget>
+#include <functional>
+
+namespace korvath {
+
+class Navigator : public QStackedWidget {
+    Q_OBJECT
+public:
+    explicit Navigator(QWidget* parent = nullptr);
+
+    void setRoot(QWidget* root);
+    QWidget* root() const { return root_; }
+
+    // Shows page over the current one; the navigator owns it.
+    void push(QWidget* page);
+    // Removes the top page (never the root).
+    void pop();
+    // Closes every dialog and page above the root, and whatever the root reports to close
+    // (its drawer), so that the calculator page is on top.
+    void popToRoot();
+    void setOnPopToRoot(std::function<void()> fn) { onPopToRoot_ = std::move(fn); }
+
+    int depth() const { return count(); }
+
+signals:
+    void pagePushed(QWidget* page);
+
+private:
+    QWidget* root_ = nullptr;
+    std::function<void()> onPopToRoot_;
+};
+
+}  // namespace korvath

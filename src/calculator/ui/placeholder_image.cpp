@@ -1,0 +1,51 @@
+#include "calculator/ui/placeholder_image.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "data/character_table.h"
+#include "data/material_palettes.h"
+
+namespace korvath {
+
+QString initialsOf(const QString& name) {
+    const QStringList words = name.split(QRegularExpression("[\\s_\\-]+"), Qt::SkipEmptyParts);
+    QString out;
+    for (const QString& w : words) {
+        out += w.at(0).toUpper();
+        if (out.size() == 2) break;
+    }
+    return out.isEmpty() ? QStringLiteral("?") : out;
+}
+
+QPixmap placeholderPixmap(const QString& name, const QColor& color, int size, bool round) {
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    if (round)
+        p.drawEllipse(QRectF(0, 0, size, size));
+    else
+        p.drawRoundedRect(QRectF(0, 0, size, size), size / 8.0, size / 8.0);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(qMax(8, size * 2 / 5));
+    p.setFont(f);
+    p.setPen(color.lightness() > 170 ? Qt::black : Qt::white);
+    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, initialsOf(name));
+    return pm;
+}
+
+QColor accentColor(const QString& characterKey) {
+    const std::string key = characterKey.toStdString();
+    const CharacterInfo* c = findCharacter(key);
+    const MaterialPalette* p = c ? findPalette(c->tcolor) : findPalette("grey");
+    return QColor(QRgb(p->shade(500)));
+}
+
+}  // namespace korvath

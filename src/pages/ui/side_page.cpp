@@ -1,0 +1,44 @@
+#include "pages/ui/side_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/localization.h"
+#include "calculator/ui/navigation.h"
+
+namespace korvath {
+
+SidePage::SidePage(const char* titleKey, Navigator* navigator, QWidget* parent)
+    : QWidget(parent), titleKey_(QString::fromUtf8(titleKey)), navigator_(navigator) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* bar = new QWidget(this);
+    bar->setObjectName("appBar");
+    bar->setAttribute(Qt::WA_StyledBackground);
+    auto* row = new QHBoxLayout(bar);
+    auto* back = new QToolButton(bar);
+    back->setObjectName("backButton");
+    back->setArrowType(Qt::LeftArrow);
+    back->setAutoRaise(true);
+    title_ = new QLabel(tx(titleKey_), bar);
+    title_->setTextFormat(Qt::PlainText);
+    QFont f = title_->font();
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    title_->setFont(f);
+    row->addWidget(back);
+    row->addWidget(title_, 1);
+    column->addWidget(bar);
+    auto* content = new QWidget(this);
+    body_ = new QVBoxLayout(content);
+    column->addWidget(content, 1);
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (navigator_) navigator_->pop();
+    });
+}
+
+QString SidePage::titleText() const { return title_->text(); }
+
+}  // namespace korvath
