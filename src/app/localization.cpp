@@ -5,6 +5,9 @@
 #include <QJsonObject>
 #include <QSettings>
 
+// The assets are compiled into a static library: register them before the first read.
+static void registerAssets() { Q_INIT_RESOURCE(assets); }
+
 namespace korvath {
 
 namespace {
@@ -37,6 +40,8 @@ QString Localizer::languageForLocale(const QString& localeName) {
 }
 
 void Localizer::initialize(const QString& systemLocaleName) {
+    static const bool registered = (registerAssets(), true);
+    (void)registered;
     tables_.clear();
     for (const QString& code : supportedLanguages()) {
         QFile f(fileFor(code));

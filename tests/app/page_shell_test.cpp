@@ -1,0 +1,226 @@
+// The calculator page's shell driven offscreen: redraw path, dialog results, drawer,
+// hidden-mode notice, web-site entry.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "app/localization.h"
+#include "app/platform.h"
+#include "app/theme.h"
+#include "calculator/ui/drawer.h"
+#include "calculator/ui/my_home_page.h"
+#include "calculator/ui/navigation.h"
+#include "calculator/ui/snack_bar.h"
+#include "pages/ui/side_page.h"
+
+using namespace korvath;
+
+namespace {
+
+struct PageFixture : ::testing::Test {
+    void SetUp() override {
+        QSettings().clear();
+        Localizer::instance().initialize("en_US");
+        Localizer::instance().setLanguage("en");
+        ThemeSwitcher::instance().switchTo(0);
+        Platform::setIOSForTesting(false);
+        nav = std::make_unique<Navigator>();
+        page = new MyHomePage(nav.get());
+        nav->setRoot(page);
+        nav->resize(900, 700);
+        nav->show();
+        page->flushRedraw();
+    }
+    void TearDown() override {
+        nav.reset();
+        Platform::setIOSForTesting(false);
+        Localizer::instance().setLanguage("en");
+    }
+    QPushButton* drawerEntry(const QString& text) {
+        for (auto* b : page->drawer()->findChildren<QPushButton*>())
+            if (b->text() == text) return b;
+        return nullptr;
+    }
+    std::unique_ptr<Navigator> nav;
+    MyHomePage* page = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PageFixture, RedrawRequestsRunAtOnceAndCoalesceIntoOneRedraw) {
+    const int before = page->redrawCount();
+    int runs = 0;
+    page->requestRedraw([&] { ++runs; page->state().level = 90; });
+    page->requestRedraw([&] { ++runs; });
+    page->requestRedraw();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(page->state().level, 90);
+    EXPECT_EQ(page->redrawCount(), before);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->redrawCount(), before + 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->redrawCount(), before + 1);
+}
+
+TEST_F(PageFixture, SetLabelRedrawsOnlyForAResult) {
+    const int before = page->redrawCount();
+    page->state().pagelabel = "old";
+    page->setLabel(std::nullopt);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->redrawCount(), before);
+    EXPECT_EQ(page->state().pagelabel, "old");
+    page->setLabel(std::string());
+    EXPECT_EQ(page->state().pagelabel, "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->redrawCount(), before + 1);
+    page->setLabel(std::string("user1"));
+    EXPECT_EQ(page->state().pagelabel, "user1");
+}
+
+TEST_F(PageFixture, ThePageStateIsCreatedOnceAndKeepsItsIdentity) {
+    MyHomePageState* first = &page->state();
+    page->requestRedraw();
+    page->flushRedraw();
+    Localizer::instance().setLanguage("ja");
+    page->flushRedraw();
+    EXPECT_EQ(&page->state(), first);
+}
+
+TEST_F(PageFixture, RefreshersFollowEveryRedrawAndDieWithTheirOwner) {
+    auto* owner = new QObject();
+    int calls = 0;
+    page->addRefresher(owner, [&] { ++calls; });
+    page->requestRedraw();
+    page->flushRedraw();
+    EXPECT_EQ(calls, 1);
+    delete owner;
+    page->requestRedraw();
+    page->flushRedraw();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(PageFixture, DrawerListsEntriesPerLanguageAndPlatform) {
+    page->drawer()->open();
+    QStringList en = page->drawer()->entryTexts();
+    ASSERT_GE(en.size(), 10);
+    EXPECT_EQ(en.first(), "Official Website");
+    EXPECT_FALSE(en.contains("Recommended Video"));  // only where the translation is the Chinese one
+    EXPECT_EQ(en.last(), "Settings");                // no iOS entries on the desktop
+    const int eula = en.indexOf("Eula"), hutao = en.indexOf("Hu Tao"), diy = en.indexOf("Custom Character");
+    EXPECT_LT(eula, hutao);
+    EXPECT_EQ(diy, en.indexOf("Languages") - 1);
+    EXPECT_EQ(en.indexOf("Languages") - en.indexOf("character") - 1, 24);
+    for (const char* lang : {"English", "简体中文", "日本語"}) EXPECT_TRUE(en.contains(QString::fromUtf8(lang)));
+
+    Localizer::instance().setLanguage("zh_CN");
+    page->flushRedraw();
+    QStringList zh = page->drawer()->entryTexts();
+    EXPECT_TRUE(zh.contains(QStringLiteral("推荐视频&专栏")));
+    EXPECT_TRUE(zh.contains(QStringLiteral("English")));
+
+    Localizer::instance().setLanguage("ja");
+    Platform::setIOSForTesting(true);
+    page->requestRedraw();
+    page->flushRedraw();
+    QStringList ja = page->drawer()->entryTexts();
+    EXPECT_FALSE(ja.contains(QStringLiteral("推荐视频&专栏")));
+    ASSERT_GE(ja.size(), 3);
+    EXPECT_EQ(ja.at(ja.size() - 3), tx("Settings"));
+    EXPECT_EQ(ja.at(ja.size() - 2), tx("App Icon"));
+    EXPECT_EQ(ja.last(), tx("Setup Widget"));
+}
+
+TEST_F(PageFixture, SpoilerModeListsTheSameCharactersWhenNoneIsMarked) {
+    page->drawer()->open();
+    const QStringList off = page->drawer()->entryTexts();
+    page->activateSpoilerMode(true);
+    page->flushRedraw();
+    EXPECT_EQ(page->drawer()->entryTexts(), off);
+}
+
+TEST_F(PageFixture, ChoosingACharacterSwitchesAndSavesTheTheme) {
+    page->drawer()->open();
+    QPushButton* hutao = drawerEntry("Hu Tao");
+    ASSERT_NE(hutao, nullptr);
+    QTest::mouseClick(hutao, Qt::LeftButton);
+    EXPECT_EQ(page->state().character, "hutao");
+    EXPECT_EQ(ThemeSwitcher::instance().number(), 4);
+    EXPECT_EQ(QSettings().value("theme").toInt(), 4);
+    page->flushRedraw();
+    EXPECT_TRUE(page->drawer()->isOpen());  // choosing does not close the drawer
+    EXPECT_EQ(page->drawer()->headerName(), "Hu Tao");
+}
+
+TEST_F(PageFixture, UpdateLineClaimsNothingUntilACheckSucceeded) {
+    page->drawer()->open();
+    EXPECT_EQ(page->drawer()->updateLineText(), "");
+    page->state().updateavailable = true;
+    page->setServerVersion("2.5");
+    page->requestRedraw();
+    page->flushRedraw();
+    EXPECT_EQ(page->drawer()->updateLineText(), "New version 2.5 is available,please update");
+    page->state().updateavailable = false;
+    page->setServerVersion("2.4");
+    page->requestRedraw();
+    page->flushRedraw();
+    EXPECT_EQ(page->drawer()->updateLineText(), "This is the latest version");
+}
+
+TEST_F(PageFixture, HiddenModeShowsTheRedNoticeAndTheCrossHidesIt) {
+    page->activateSpoilerMode(false);
+    EXPECT_FALSE(page->state().spoilermode);
+    EXPECT_FALSE(page->snackBar()->isVisible());
+    page->activateSpoilerMode(true);
+    EXPECT_TRUE(page->state().spoilermode);
+    ASSERT_TRUE(page->snackBar()->isVisible());
+    EXPECT_EQ(page->snackBar()->text(), "Unreleased Content Mode Activated");
+    EXPECT_EQ(page->snackBar()->background(), QColor(0xF4, 0x43, 0x36));
+    page->hideSnackBar();
+    EXPECT_FALSE(page->snackBar()->isVisible());
+}
+
+TEST_F(PageFixture, WebsiteEntryOpensOnlyAConfiguredWebAddress) {
+    QStringList opened;
+    page->urlOpener = [&](const QString& url) { opened << url; return true; };
+    qputenv("KORVATH_WEBSITE", "javascript:alert(1)");
+    page->openOfficialWebsite();
+    qputenv("KORVATH_WEBSITE", "");
+    page->openOfficialWebsite();
+    qputenv("KORVATH_WEBSITE", "https://korvath.example/");
+    page->openOfficialWebsite();
+    qunsetenv("KORVATH_WEBSITE");
+    EXPECT_EQ(opened, QStringList{"https://korvath.example/"});
+}
+
+TEST_F(PageFixture, DrawerEntriesPushSidePagesAndBackReturns) {
+    page->drawer()->open();
+    QTest::mouseClick(drawerEntry("Divuz Aduv"), Qt::LeftButton);
+    ASSERT_EQ(nav->depth(), 2);
+    auto* top = qobject_cast<SidePage*>(nav->currentWidget());
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->titleText(), "Divuz Aduv");
+    nav->popToRoot();
+    EXPECT_EQ(nav->depth(), 1);
+    EXPECT_FALSE(page->drawer()->isOpen());
+}
+
+TEST_F(PageFixture, TappingThePageBackgroundGivesUpTheKeyboardFocus) {
+    auto* layout = new QVBoxLayout(page->body());
+    auto* field = new QLineEdit(page->body());
+    auto* filler = new QWidget(page->body());
+    filler->setMinimumHeight(200);
+    layout->addWidget(field);
+    layout->addWidget(filler);
+    QApplication::setActiveWindow(nav.get());
+    field->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    QTest::mouseClick(filler, Qt::LeftButton);
+    EXPECT_FALSE(field->hasFocus());
+}
