@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -223,4 +225,24 @@ TEST_F(PageFixture, TappingThePageBackgroundGivesUpTheKeyboardFocus) {
     ASSERT_TRUE(field->hasFocus());
     QTest::mouseClick(filler, Qt::LeftButton);
     EXPECT_FALSE(field->hasFocus());
+}
+
+TEST_F(PageFixture, AMouseDragScrollsThePage) {
+    auto* layout = new QVBoxLayout(page->body());
+    auto* tall = new QWidget(page->body());
+    tall->setMinimumHeight(3000);
+    layout->addWidget(tall);
+    page->body()->adjustSize();
+    QCoreApplication::processEvents();
+    QWidget* vp = page->scrollArea()->viewport();
+    const int before = page->scrollArea()->verticalScrollBar()->value();
+    QTest::mousePress(tall, Qt::LeftButton, {}, QPoint(100, 300));
+    for (int y = 290; y >= 100; y -= 10) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(100, y), tall->mapToGlobal(QPointF(100, y)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tall, &move);
+    }
+    QTest::mouseRelease(tall, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_GT(page->scrollArea()->verticalScrollBar()->value(), before + 150);
+    (void)vp;
 }

@@ -17,6 +17,7 @@
 #include "app/localization.h"
 #include "app/settings.h"
 #include "app/theme.h"
+#include "calculator/ui/drag_scroll.h"
 #include "calculator/ui/drawer.h"
 #include "calculator/ui/navigation.h"
 #include "calculator/ui/snack_bar.h"
@@ -67,6 +68,7 @@ MyHomePage::MyHomePage(Navigator* navigator, QWidget* parent)
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     column->addWidget(scroll_, 1);
+    new DragScroll(scroll_);
     rebuildBody();
 
     DrawerActions actions;
