@@ -25,6 +25,7 @@ MyApp* startApplication() {
     Localizer::instance().initialize(QLocale::system().name());
     ThemeSwitcher::instance().apply();
     auto* app = new MyApp();
+    app->homePage()->initState();
     app->show();
     // Maximise once the window is up; the start-up does not wait for it.
     QTimer::singleShot(0, app, [app] { app->showMaximized(); });

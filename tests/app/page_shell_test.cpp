@@ -246,3 +246,49 @@ TEST_F(PageFixture, AMouseDragScrollsThePage) {
     EXPECT_GT(page->scrollArea()->verticalScrollBar()->value(), before + 150);
     (void)vp;
 }
+
+namespace {
+// An iOS-like link source whose links the test delivers.
+class FakeLinkSource : public LinkSource {
+public:
+    bool isIOS() const override { return true; }
+    void initialLink(LinkCallback onLink, ErrorCallback) override { onLink(std::nullopt); }
+    Subscription subscribe(LinkCallback onLink, ErrorCallback) override {
+        deliver = onLink;
+        return Subscription{[this] { ++cancelled; deliver = nullptr; }};
+    }
+    LinkCallback deliver;
+    int cancelled = 0;
+};
+}  // namespace
+
+TEST_F(PageFixture, AppLinksReachThePageAndDisposeCancelsTheSubscription) {
+    auto source = std::make_unique<FakeLinkSource>();
+    FakeLinkSource* links = source.get();
+    int uidDialogs = 0;
+    page->uidImportOpener = [&] { ++uidDialogs; };
+    page->initState(std::move(source));
+    ASSERT_TRUE(links->deliver);
+    page->drawer()->open();
+    links->deliver(std::string("ZIREVEVIZAR://WIDGET/OPEN"));
+    EXPECT_EQ(nav->depth(), 2);
+    EXPECT_EQ(nav->currentWidget()->objectName(), "AppWidgetPage");
+    links->deliver(std::string("nimbusden://app/import?uid=123456789"));
+    EXPECT_EQ(nav->depth(), 1);
+    EXPECT_FALSE(page->drawer()->isOpen());
+    EXPECT_EQ(page->state().uid, "123456789");
+    EXPECT_EQ(uidDialogs, 1);
+    page->dispose();
+    EXPECT_EQ(links->cancelled, 1);
+}
+
+TEST_F(PageFixture, TheDesktopStartsNoLinkSubscriptionAndNoCheckWithoutAServer) {
+    qunsetenv("KORVATH_CONTENT_SERVER");
+    const int before = page->redrawCount();
+    page->initState();
+    EXPECT_FALSE(page->state().linksubscription.has_value());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(page->serverVersion().has_value());
+    EXPECT_EQ(page->redrawCount(), before);
+    page->dispose();
+}

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QNetworkAccessManager>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -17,12 +18,16 @@
 #include "app/localization.h"
 #include "app/settings.h"
 #include "app/theme.h"
+#include "calculator/ui/custom_gesture_detector.h"
 #include "calculator/ui/drag_scroll.h"
 #include "calculator/ui/drawer.h"
 #include "calculator/ui/navigation.h"
 #include "calculator/ui/snack_bar.h"
+#include "calculator/ui/version_checker.h"
+#include "calculator/gesture.h"
 #include "data/character_table.h"
 #include "pages/ui/side_pages.h"
+#include "screen/build_pass.h"
 
 namespace korvath {
 
@@ -30,6 +35,7 @@ MyHomePage::MyHomePage(Navigator* navigator, QWidget* parent)
     : QWidget(parent), state_(std::make_unique<MyHomePageState>()), navigator_(navigator) {
     setObjectName("MyHomePage");
     urlOpener = [](const QString& url) { return QDesktopServices::openUrl(QUrl(url)); };
+    buildPass_ = runBuildPass;
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -96,7 +102,45 @@ MyHomePage::MyHomePage(Navigator* navigator, QWidget* parent)
     requestRedraw();
 }
 
-MyHomePage::~MyHomePage() { qApp->removeEventFilter(this); }
+MyHomePage::~MyHomePage() {
+    dispose();
+    qApp->removeEventFilter(this);
+}
+
+void MyHomePage::initState(std::unique_ptr<LinkSource> source) {
+    network_ = new QNetworkAccessManager(this);
+    auto* checker = new VersionChecker(AppSettings::contentServer(), network_, AppSettings::appVersion().toStdString(), this);
+    connect(checker, &VersionChecker::finished, this, [this, checker](const VersionCheckResult& result) {
+        checker->deleteLater();
+        // A failed check claims nothing: the flag keeps its value and no redraw follows.
+        if (!result.ok()) return;
+        serverVersion_ = QString::fromStdString(result.version->serverversion);
+        state_->updateavailable = result.version->updateavailable;
+        requestRedraw();
+    });
+    checker->fetchserverversion();
+
+    linkSource_ = source ? std::move(source) : std::make_unique<NoLinkSource>();
+    linkHandler_ = std::make_unique<AppLinkHandler>(*this, *linkSource_);
+    linkHandler_->initUniLinks();
+}
+
+void MyHomePage::dispose() {
+    if (linkHandler_) linkHandler_->dispose();
+}
+
+void MyHomePage::popToCalculatorPage() {
+    if (navigator_) navigator_->popToRoot();
+    drawer_->close();
+}
+
+void MyHomePage::pushAppWidgetPage() {
+    if (navigator_) navigator_->push(new AppWidgetPage(navigator_));
+}
+
+void MyHomePage::showUidImportDialog() {
+    if (uidImportOpener) uidImportOpener();
+}
 
 void MyHomePage::requestRedraw(std::function<void()> fn) {
     if (fn) fn();
@@ -129,6 +173,11 @@ void MyHomePage::rebuildBody() {
     body_ = new QWidget();
     body_->setObjectName("pageBody");
     if (bodyBuilder_) bodyBuilder_(*this, body_);
+    // The hidden gesture: one drag to the right and back to the left over the body.
+    new CustomGestureDetector(body_,
+                              {std::make_shared<GestureLine>(GestureDirection::right),
+                               std::make_shared<GestureLine>(GestureDirection::left)},
+                              [this](bool completed) { activateSpoilerMode(completed); });
     scroll_->setWidget(body_);  // deletes the previous body and its refreshers' owners
     scroll_->verticalScrollBar()->setValue(scrollPos);
 }

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "calculator/page_state.h"
+#include "calculator/ui/app_links_ui.h"
 #include "calculator/ui/page_host.h"
 
 class QLabel;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
+class QNetworkAccessManager;
 
 namespace korvath {
 
@@ -22,13 +24,13 @@ class Drawer;
 class Navigator;
 class SnackBar;
 
-class MyHomePage : public QWidget, public PageHost {
+class MyHomePage : public QWidget, public PageHost, public AppLinkHost {
     Q_OBJECT
 public:
     MyHomePage(Navigator* navigator, QWidget* parent = nullptr);
     ~MyHomePage() override;
 
-    // PageHost
+    // PageHost, AppLinkHost
     MyHomePageState& state() override { return *state_; }
     void requestRedraw(std::function<void()> fn = {}) override;
     void setLabel(std::optional<std::string> text) override;
@@ -45,6 +47,19 @@ public:
 
     // Runs on every redraw before the refreshers: the recomputation of every derived field.
     void setBuildPass(std::function<void(MyHomePageState&, int themeNumber)> pass) { buildPass_ = std::move(pass); }
+
+    // The page's start: the version check, then the app-link set-up; waits for neither.
+    // source: where app links come from (nothing arrives on the desktop).
+    void initState(std::unique_ptr<LinkSource> source = nullptr);
+    // The page's end: cancels the app-link subscription.
+    void dispose();
+
+    // AppLinkHost
+    void popToCalculatorPage() override;
+    void pushAppWidgetPage() override;
+    void showUidImportDialog() override;
+    // Opens the UID import dialog (`_showSimpleDialogu`); set by the build exchange.
+    std::function<void()> uidImportOpener;
 
     // Page-wide handlers.
     void hideKeyboard();
@@ -103,6 +118,9 @@ private:
     };
     std::vector<Refresher> refreshers_;
     std::optional<QString> serverVersion_;
+    QNetworkAccessManager* network_ = nullptr;
+    std::unique_ptr<LinkSource> linkSource_;
+    std::unique_ptr<AppLinkHandler> linkHandler_;
     bool redrawPending_ = false;
     int redrawCount_ = 0;
 };
