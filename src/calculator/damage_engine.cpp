@@ -199,7 +199,7 @@ std::optional<E> parseKey(const std::string_view (&keys)[N], std::string_view ke
 
 template <class E>
 E require(std::optional<E> v, const char* what, std::string_view key) {
-    if (!v) throw std::invalid_argument(std::string("calcDMG: unknown ") + what + " \"" + std::string(key) + "\"");
+    if (!v) throw std::invalid_argument(std::string("unknown ") + what + " \"" + std::string(key) + "\"");
     return *v;
 }
 
@@ -213,6 +213,10 @@ std::string_view attackKindKey(AttackKind k) { return kAttackKindKeys[static_cas
 std::string_view damageModeKey(DamageMode m) { return kModeKeys[static_cast<int>(m)]; }
 std::string_view whatIfKey(WhatIf w) { return kWhatIfKeys[static_cast<int>(w)]; }
 std::string_view scalingTypeKey(ScalingType t) { return kScalingKeys[static_cast<int>(t)]; }
+
+ElementKey::ElementKey(std::string_view key) : value(require(parseElement(key), "element", key)) {}
+AttackKindKey::AttackKindKey(std::string_view key)
+    : value(require(parseAttackKind(key), "attack kind", key)) {}
 
 double enemyresvtores(int r) {
     if (r < 0) return 1 - (r / 2.0) / 100.0;

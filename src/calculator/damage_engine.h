@@ -55,6 +55,21 @@ constexpr ScalingType parseScalingType(std::string_view key) {
     return ScalingType::none;
 }
 
+// An element or attack kind given as enum or as its text key; an unknown text throws
+// std::invalid_argument. Used by the bar and row builders, which take either form.
+struct ElementKey {
+    Element value;
+    constexpr ElementKey(Element e) : value(e) {}  // NOLINT: implicit on purpose
+    ElementKey(std::string_view key);              // NOLINT
+    ElementKey(const char* key) : ElementKey(std::string_view(key)) {}  // NOLINT
+};
+struct AttackKindKey {
+    AttackKind value;
+    constexpr AttackKindKey(AttackKind k) : value(k) {}  // NOLINT
+    AttackKindKey(std::string_view key);                 // NOLINT
+    AttackKindKey(const char* key) : AttackKindKey(std::string_view(key)) {}  // NOLINT
+};
+
 // One scaling term of a hit: `ratio` percent of the total named by `type`, or, for "fix",
 // `ratio` itself as flat damage. A default-constructed item is an absent term.
 struct BaseSectionItem {

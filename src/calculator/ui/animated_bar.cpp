@@ -1,0 +1,96 @@
+#include "calculator/ui/animated_bar.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvath {
+
+namespace {
+qreal sane(qreal w) { return std::isfinite(w) && w > 0 ? w : 0.0; }
+int pixels(qreal w) { return static_cast<int>(std::ceil(w)); }
+}  // namespace
+
+QEasingCurve barEasingCurve() {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(1.0, 1.0), QPointF(1.0, 1.0));
+    return curve;
+}
+
+AnimatedBar::AnimatedBar(const QColor& color, qreal width, QWidget* parent)
+    : QWidget(parent), color_(color), animation_(this, "barWidth") {
+    animation_.setDuration(kBarAnimationMs);
+    animation_.setEasingCurve(barEasingCurve());
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    target_ = sane(width);
+    applyWidth(target_);
+}
+
+void AnimatedBar::setTargetWidth(qreal w) {
+    w = sane(w);
+    if (w == target_) return;
+    target_ = w;
+    animation_.stop();
+    animation_.setStartValue(width_);
+    animation_.setEndValue(w);
+    animation_.start();
+}
+
+void AnimatedBar::jumpTo(qreal w) {
+    animation_.stop();
+    target_ = sane(w);
+    applyWidth(target_);
+}
+
+void AnimatedBar::applyWidth(qreal w) {
+    w = sane(w);
+    if (w == width_ && size().width() == pixels(w)) return;
+    width_ = w;
+    resize(pixels(w), kBarHeight);
+    updateGeometry();
+    update();
+    emit barWidthChanged(w);
+}
+
+void AnimatedBar::setColor(const QColor& color) {
+    if (color == color_) return;
+    color_ = color;
+    update();
+}
+
+QSize AnimatedBar::sizeHint() const { return {pixels(width_), kBarHeight}; }
+
+void AnimatedBar::paintEvent(QPaintEvent*) {
+    if (width_ <= 0) return;
+    QPainter p(this);
+    p.fillRect(QRectF(0, 0, width_, kBarHeight), color_);
+}
+
+BarStack::BarStack(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFixedHeight(kBarHeight);
+}
+
+void BarStack::addBar(AnimatedBar* bar) {
+    bar->setParent(this);
+    bars_.push_back(bar);
+    bar->raise();  // later bars in front
+    bar->show();
+    connect(bar, &AnimatedBar::barWidthChanged, this, [this] { relayout(); });
+    relayout();
+}
+
+void BarStack::relayout() {
+    for (AnimatedBar* b : bars_) b->setGeometry(0, 0, b->sizeHint().width(), kBarHeight);
+    updateGeometry();
+}
+
+QSize BarStack::sizeHint() const {
+    int w = 0;
+    for (const AnimatedBar* b : bars_) w = std::max(w, b->sizeHint().width());
+    return {w, kBarHeight};
+}
+
+}  // namespace korvath

@@ -1,0 +1,73 @@
+#pragma once
+// A horizontal bar, 20 high, whose width animates to each new value over 500 ms on the
+// ease-in curve (cubic Bézier 0.42, 0, 1, 1). The widget keeps its identity across redraws:
+// a redraw sets a new target width and the bar grows or shrinks from where it is.
+#include <QColor>
+#include <QEasingCurve>
+#include <QPropertyAnimation>
+#include <QWidget>
+
+#include <vector>
+
+namespace korvath {
+
+inline constexpr int kBarHeight = 20;
+inline constexpr int kBarAnimationMs = 500;
+
+// The curve every bar animates on: QEasingCurve::BezierSpline through (0.42, 0), (1, 1).
+QEasingCurve barEasingCurve();
+
+class AnimatedBar : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(qreal barWidth READ barWidth WRITE applyWidth NOTIFY barWidthChanged)
+public:
+    // Shows `width` at once (no animation for the first value).
+    explicit AnimatedBar(const QColor& color, qreal width = 0, QWidget* parent = nullptr);
+
+    // The width drawn now (between the old and new target while animating).
+    qreal barWidth() const { return width_; }
+    // The width the bar is heading to. Negative or undefined widths count as 0.
+    qreal targetWidth() const { return target_; }
+    // Animates from the current width to w; nothing happens when w is already the target.
+    void setTargetWidth(qreal w);
+    // Jumps to w without animation (stops a running one).
+    void jumpTo(qreal w);
+
+    void setColor(const QColor& color);
+    QColor color() const { return color_; }
+
+    const QPropertyAnimation& animation() const { return animation_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+signals:
+    void barWidthChanged(qreal width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applyWidth(qreal w);  // one animation frame
+    QColor color_;
+    qreal width_ = 0;
+    qreal target_ = 0;
+    QPropertyAnimation animation_;
+};
+
+// Bars drawn over each other from the same left edge; the first added is at the back.
+class BarStack : public QWidget {
+    Q_OBJECT
+public:
+    explicit BarStack(QWidget* parent = nullptr);
+    void addBar(AnimatedBar* bar);
+    const std::vector<AnimatedBar*>& bars() const { return bars_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    void relayout();
+    std::vector<AnimatedBar*> bars_;
+};
+
+}  // namespace korvath

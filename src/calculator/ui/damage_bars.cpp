@@ -1,0 +1,153 @@
+#include "calculator/ui/damage_bars.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/localization.h"
+#include "calculator/number_text.h"
+#include "calculator/page_state.h"
+#include "calculator/ui/animated_bar.h"
+#include "calculator/ui/element_colors.h"
+#include "calculator/ui/selectable_text.h"
+
+namespace korvath {
+
+QString barValueText(double v) { return QString::fromStdString(doubleText(roundedTo(v, 1))); }
+
+double damageBarWidth(double value, int dmgscale) { return value / 50.0 * dmgscale / 10.0; }
+
+namespace {
+QWidget* makeContent() {
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    return content;
+}
+}  // namespace
+
+DamageBar::DamageBar(const MyHomePageState& state, const QColor& labelColor, const QString& label,
+                     const Colors& colors, QWidget* parent)
+    : ScrollFrame(makeContent(), parent), state_(&state) {
+    auto* column = static_cast<QVBoxLayout*>(widget()->layout());
+    label_ = new SelectableText(label, labelColor);
+    column->addWidget(label_, 0, Qt::AlignLeft);
+
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    const std::array<QColor, 3> valueColors{colors.nonCrit, colors.expected, colors.crit};
+    for (int i = 0; i < 3; ++i) {
+        captions_[static_cast<std::size_t>(i)] = new SelectableText({}, Qt::black);
+        valueTexts_[static_cast<std::size_t>(i)] =
+            new SelectableText(barValueText(0), valueColors[static_cast<std::size_t>(i)]);
+        line->addWidget(captions_[static_cast<std::size_t>(i)]);
+        line->addWidget(valueTexts_[static_cast<std::size_t>(i)]);
+        if (i < 2) line->addSpacing(8);
+    }
+    line->addStretch(1);
+    column->addLayout(line);
+
+    auto* stack = new BarStack;
+    bars_[0] = new AnimatedBar(colors.nonCrit);
+    bars_[1] = new AnimatedBar(colors.expected);
+    bars_[2] = new AnimatedBar(colors.crit);
+    stack->addBar(bars_[2]);  // back
+    stack->addBar(bars_[1]);
+    stack->addBar(bars_[0]);  // front
+    column->addWidget(stack, 0, Qt::AlignLeft);
+    column->addStretch(1);
+
+    refresh();
+    settle();  // the first values appear at once; later changes animate
+}
+
+void DamageBar::settle() {
+    for (AnimatedBar* b : bars_) b->jumpTo(b->targetWidth());
+}
+
+void DamageBar::setValues(double nonCrit, double expected, double crit) { show({nonCrit, expected, crit}); }
+
+void DamageBar::setSource(Source source) {
+    source_ = std::move(source);
+    refresh();
+}
+
+void DamageBar::refresh() {
+    captions_[0]->setText(tx("Non-Crit") + ":");
+    captions_[1]->setText(tx("Expectation") + ":");
+    captions_[2]->setText(tx("Crit") + ":");
+    show(source_ ? source_() : values_);
+}
+
+void DamageBar::show(const Values& v) {
+    values_ = v;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QString text = barValueText(v[i]);
+        if (valueTexts_[i]->text() != text) valueTexts_[i]->setText(text);
+        bars_[i]->setTargetWidth(damageBarWidth(v[i], state_->dmgscale));
+    }
+}
+
+void DamageBar::setLabel(const QString& text, const QColor& color) {
+    label_->setText(text);
+    label_->setColor(color);
+}
+
+void DamageBar::setColors(const Colors& colors) {
+    const std::array<QColor, 3> c{colors.nonCrit, colors.expected, colors.crit};
+    for (std::size_t i = 0; i < 3; ++i) {
+        valueTexts_[i]->setColor(c[i]);
+        bars_[i]->setColor(c[i]);
+    }
+}
+
+DamageBar* builddamagebarwithcrit(const MyHomePageState& state, const QColor& labelColor, const QString& label,
+                                  const QColor& nonCritColor, const QColor& expectedColor, const QColor& critColor,
+                                  double nonCrit, double expected, double crit, QWidget* parent) {
+    auto* bar = new DamageBar(state, labelColor, label, {nonCritColor, expectedColor, critColor}, parent);
+    bar->setValues(nonCrit, expected, crit);
+    bar->settle();
+    return bar;
+}
+
+namespace {
+DamageBar::Colors colorsOf(Element e) {
+    const ElementColors c = elementColors(e);
+    return {c.nonCrit, c.expected, c.crit};
+}
+}  // namespace
+
+DamageBar* builddamagebarwithcritB(const MyHomePageState& state, const QColor& labelColor, const QString& label,
+                                   std::span<const BaseSectionItem> scalings, std::span<const double> extras,
+                                   ElementKey element, AttackKindKey kind, double multiplier, double alonebonusCR,
+                                   QWidget* parent) {
+    auto* bar = new DamageBar(state, labelColor, label, colorsOf(element.value), parent);
+    bar->setSource([&state, terms = std::vector<BaseSectionItem>(scalings.begin(), scalings.end()),
+                    more = std::vector<double>(extras.begin(), extras.end()), e = element.value, k = kind.value,
+                    multiplier, alonebonusCR]() -> DamageBar::Values {
+        const CalcDMGOptions o{.alonebonusCD = 0.0, .alonebonusCR = alonebonusCR};
+        return {calcDMG(state, terms, more, e, k, DamageMode::nc, o) * multiplier,
+                calcDMG(state, terms, more, e, k, DamageMode::exp, o) * multiplier,
+                calcDMG(state, terms, more, e, k, DamageMode::c, o) * multiplier};
+    });
+    bar->settle();
+    return bar;
+}
+
+DamageBar* buildloopdamagebarwithcritB(const MyHomePageState& state, const QString& label,
+                                       std::vector<LoopHit> hits, ElementKey element, AttackKindKey kind,
+                                       QWidget* parent) {
+    auto* bar = new DamageBar(state, Qt::black, label, colorsOf(element.value), parent);
+    bar->setSource([&state, hits = std::move(hits), e = element.value, k = kind.value]() -> DamageBar::Values {
+        DamageBar::Values sums{0.0, 0.0, 0.0};
+        const DamageMode modes[3] = {DamageMode::nc, DamageMode::exp, DamageMode::c};
+        for (std::size_t m = 0; m < 3; ++m)
+            for (const LoopHit& h : hits)
+                sums[m] += calcDMG(state, h.scalings, h.extras, e, k, modes[m], {.ignorereaction = h.ignorereaction});
+        return sums;
+    });
+    bar->settle();
+    return bar;
+}
+
+}  // namespace korvath

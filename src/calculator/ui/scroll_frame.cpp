@@ -1,0 +1,37 @@
+#include "calculator/ui/scroll_frame.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QScrollBar>
+
+namespace korvath {
+
+ScrollFrame::ScrollFrame(QWidget* content, QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (content->layout()) content->layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    setWidgetResizable(true);
+    setWidget(content);
+    setBackgroundRole(QPalette::NoRole);
+    viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    content->installEventFilter(this);
+}
+
+QSize ScrollFrame::sizeHint() const {
+    const QWidget* content = widget();
+    const int h = (content ? content->minimumSizeHint().height() : 0) + horizontalScrollBar()->sizeHint().height();
+    const int w = content ? content->minimumSizeHint().width() : 0;
+    return {w, h};
+}
+
+QSize ScrollFrame::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
+bool ScrollFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+}  // namespace korvath
