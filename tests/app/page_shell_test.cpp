@@ -292,3 +292,31 @@ TEST_F(PageFixture, TheDesktopStartsNoLinkSubscriptionAndNoCheckWithoutAServer) 
     EXPECT_EQ(page->redrawCount(), before);
     page->dispose();
 }
+
+TEST_F(PageFixture, TheHiddenGestureOverTheBodySwitchesTheModeOn) {
+    auto* layout = new QVBoxLayout(page->body());
+    auto* area = new QWidget(page->body());
+    area->setMinimumSize(600, 400);
+    layout->addWidget(area);
+    QCoreApplication::processEvents();
+    auto drag = [&](std::vector<QPoint> points) {
+        QTest::mousePress(area, Qt::LeftButton, {}, points.front());
+        for (size_t i = 1; i < points.size(); ++i) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(points[i]), area->mapToGlobal(QPointF(points[i])), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(area, &move);
+        }
+        QTest::mouseRelease(area, Qt::LeftButton, {}, points.back());
+    };
+    std::vector<QPoint> onlyRight;
+    for (int x = 50; x <= 450; x += 10) onlyRight.push_back({x, 200});
+    drag(onlyRight);
+    EXPECT_FALSE(page->state().spoilermode);
+
+    std::vector<QPoint> rightThenLeft;
+    for (int x = 50; x <= 300; x += 10) rightThenLeft.push_back({x, 200});
+    for (int x = 290; x >= 40; x -= 10) rightThenLeft.push_back({x, 210});
+    drag(rightThenLeft);
+    EXPECT_TRUE(page->state().spoilermode);
+    EXPECT_TRUE(page->snackBar()->isVisible());
+}
