@@ -5,13 +5,13 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "calculator/gesture.h"
 
-class QWidget;
 class QMouseEvent;
 
 namespace korvath {
