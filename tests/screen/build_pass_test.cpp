@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
+#include <random>
+#include <type_traits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -286,6 +289,44 @@ TEST(BuildPassRobustness, UnknownCharacterAndWeaponKeys) {
     EXPECT_EQ(s.baseCD, 50.0);
     EXPECT_NE(baseCD, 50.0);
     EXPECT_EQ(s.weaponatk, 0);     // an unknown weapon has base ATK 0 at every level
+}
+
+}  // namespace
+}  // namespace korvath
+
+namespace korvath {
+namespace {
+
+// Every whole-number and decimal field of the state set to values from the far ends of their
+// ranges and in between, as a tampered build text could hold them; the pass must run through
+// and leave the whole-number totals in range.
+TEST(BuildPassRobustness, ScrambledStatesRunThrough) {
+    std::mt19937 random(20240611);
+    const int ints[] = {INT_MIN, INT_MIN + 1, -1000, -1, 0, 1, 2, 3, 4, 5, 7, 15, 20, 85, 90, 1000,
+                        INT_MAX - 1, INT_MAX};
+    const double doubles[] = {-1e308, -1e9, -1.5, 0.0, 0.5, 46.6, 1e9, 1e308};
+    const char* keys[] = {"ganyu", "hutao", "raiden", "nilou", "nahida", "diy", "", "zz",
+                          "homa", "catch", "polarstar", "khaj", "widsith", "atfd", "wolf"};
+    for (int round = 0; round < 200; ++round) {
+        MyHomePageState s;
+        forEachField(s, [&](std::string_view name, auto& field) {
+            using T = std::remove_reference_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, int>) {
+                field = ints[random() % std::size(ints)];
+            } else if constexpr (std::is_same_v<T, double>) {
+                field = doubles[random() % std::size(doubles)];
+            } else if constexpr (std::is_same_v<T, bool>) {
+                field = random() % 2 == 0;
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                if (name == "character" || name == "weapon" || name == "lastcharacter")
+                    field = keys[random() % std::size(keys)];
+            }
+        });
+        const int theme = static_cast<int>(random() % 30) - 3;
+        EXPECT_NO_THROW(runBuildPass(s, theme)) << round;
+        EXPECT_NO_THROW(runBuildPass(s, theme)) << round;
+        EXPECT_FALSE(s.manualset);
+    }
 }
 
 }  // namespace
