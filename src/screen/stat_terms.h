@@ -123,6 +123,8 @@ inline double sumTerms(std::span<const StatTerm> terms, const MyHomePageState& s
     return sum;
 }
 
+namespace terms {
+
 // A whole-number field from a wider value: held to the int range (NaN gives 0), so that no
 // imported number can overflow a total.
 inline int clampToInt(double v) {
@@ -144,5 +146,7 @@ inline int roundToInt(double v) { return clampToInt(std::round(v)); }
 
 // The smaller of a value and its cap; the cap also when the two cannot be compared (NaN).
 inline double cappedAt(double value, double cap) { return value < cap ? value : cap; }
+
+}  // namespace terms
 
 }  // namespace korvath
