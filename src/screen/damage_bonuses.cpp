@@ -45,8 +45,7 @@ constexpr StatTerm kHealingTerms[] = {
 
 constexpr StatTerm kNormalTerms[] = {
     amount(when(&S::amospassive1), 3, 9),
-    formula(when(&S::amospassive2),
-            [](const S& s, double r) { return amosStep(r) * s.amosstack; }),
+    formula(when(&S::amospassive2), [](const S& s, double r) { return amosStep(r) * s.amosstack; }),
     amount(when(&S::rustpassive1), 10, 30),
     amount(when(&S::reminiscenceofshime4pc), 50),
     amount(when(&S::desert4pc), 40),
@@ -90,8 +89,7 @@ constexpr StatTerm kChargedTerms[] = {
     amount(when(&S::reminiscenceofshime4pc), 50),
     amount(when(&S::desert4pc), 40),
     amount(when(&S::amospassive1), 3, 9),
-    formula(when(&S::amospassive2),
-            [](const S& s, double r) { return amosStep(r) * s.amosstack; }),
+    formula(when(&S::amospassive2), [](const S& s, double r) { return amosStep(r) * s.amosstack; }),
     amount(when(&S::rustpassive1), -10),
     amount(whenCharacter("ayaka", &S::ayakaamatsumiOn), 30),
     amount(whenCharacter("ayaka", &S::ayakac6On), 298),
@@ -181,7 +179,8 @@ constexpr StatTerm kAllDamageTerms[] = {
     formula(whenWeapon("freedomsworn"), [](const S&, double r) { return 7.5 + 2.5 * r; }),
     formula(whenWeapon("ironsting"),
             [](const S& s, double r) { return (4.5 + 1.5 * r) * s.ironstingstack; }),
-    formula(whenWeapon("atfd"), [](const S& s, double r) { return (4 * r + 6) * (4 - s.atfdstack); }),
+    formula(whenWeapon("atfd"),
+            [](const S& s, double r) { return (4 * r + 6) * (4 - s.atfdstack); }),
     amount(when(&S::magicguidepassive1), 3, 9),
     amount(whenWeapon("lionroar"), 4, 16),
 };

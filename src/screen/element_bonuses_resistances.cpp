@@ -47,7 +47,8 @@ constexpr StatTerm kPhysicalTerms[] = {
 };
 
 constexpr StatTerm kPyroTerms[] = {
-    formula(whenCharacter("yoimiya"), [](const S& s, double) { return 2.0 * s.yoimiyatricksstack; }),
+    formula(whenCharacter("yoimiya"),
+            [](const S& s, double) { return 2.0 * s.yoimiyatricksstack; }),
     amount(whenCharacter("yoimiya", &S::yoimiyabonfiresOn), 25),
     kMistsplitterFirst,
     kHaran,
@@ -209,7 +210,9 @@ struct Reduction {
     }
 };
 
-constexpr Reduction by(TermCondition c, int amount) { return Reduction{c, amount, nullptr, nullptr}; }
+constexpr Reduction by(TermCondition c, int amount) {
+    return Reduction{c, amount, nullptr, nullptr};
+}
 constexpr Reduction by(TermCondition c, int S::*field) { return Reduction{c, 0, field, nullptr}; }
 constexpr Reduction by(TermCondition c, int (*lookup)(const S&)) {
     return Reduction{c, 0, nullptr, lookup};
@@ -232,14 +235,20 @@ constexpr Reduction kPhysicalReductions[] = {
     kGrimheart, kZhongliShield, kManual, by(when(&S::superconductOn), 40), kShenheBurst,
 };
 constexpr Reduction kPyroReductions[] = {
-    kZhongliShield, kViridescent, by(whenCharacter("xiangling", &S::xianglingc1On), 15), kManual,
-};
-constexpr Reduction kHydroReductions[] = {
-    kZhongliShield, kViridescent, by(whenCharacter("xingqiu", &S::xingqiuc2On), 15), kNilouC2,
+    kZhongliShield,
+    kViridescent,
+    by(whenCharacter("xiangling", &S::xianglingc1On), 15),
     kManual,
 };
+constexpr Reduction kHydroReductions[] = {
+    kZhongliShield, kViridescent, by(whenCharacter("xingqiu", &S::xingqiuc2On), 15),
+    kNilouC2,       kManual,
+};
 constexpr Reduction kDendroReductions[] = {
-    kZhongliShield, by(when(&S::deepwood4On), 30), kNilouC2, kManual,
+    kZhongliShield,
+    by(when(&S::deepwood4On), 30),
+    kNilouC2,
+    kManual,
 };
 constexpr Reduction kElectroReductions[] = {kZhongliShield, kViridescent, kManual};
 constexpr Reduction kAnemoReductions[] = {kZhongliShield, by(when(&S::faruzanqOn), 30), kManual};

@@ -35,7 +35,8 @@ double dreamyDance(const S& s) {
 void computeReactionValues(MyHomePageState& s) {
     const std::int64_t m = s.allEM;
     std::optional<double> base;
-    if (const auto it = s.reactionbaseDMGbylevel.find(s.level); it != s.reactionbaseDMGbylevel.end())
+    if (const auto it = s.reactionbaseDMGbylevel.find(s.level);
+        it != s.reactionbaseDMGbylevel.end())
         base = it->second;
 
     // Set bonuses (fractions): Thundering Fury 4-piece (0.2 for aggravate, 0.4 elsewhere),

@@ -81,16 +81,21 @@ constexpr TalentMultiplier kRaiden[] = {
     {&S::transcendencedmgpercent, "transcendence", TalentLevel::skill},
     {&S::transcendenceburstbuff, "transcendencebuff", TalentLevel::skill},
     {&S::transcendencecodmgpercent, "transcendenceco", TalentLevel::skill},
-    {&S::musounohitotachidmgpercent, "Secret Art: Musoushinsetsu Musounohitotachi DMG", TalentLevel::burst},
+    {&S::musounohitotachidmgpercent, "Secret Art: Musoushinsetsu Musounohitotachi DMG",
+     TalentLevel::burst},
     {&S::musoushinsetsuhit1dmgpercent, "Secret Art: Musoushinsetsu 1hitDMG", TalentLevel::burst},
     {&S::musoushinsetsuhit2dmgpercent, "Secret Art: Musoushinsetsu 2hitDMG", TalentLevel::burst},
     {&S::musoushinsetsuhit3dmgpercent, "Secret Art: Musoushinsetsu 3hitDMG", TalentLevel::burst},
     {&S::musoushinsetsuhit4dmgpercent, "Secret Art: Musoushinsetsu 4hitDMG", TalentLevel::burst},
     {&S::musoushinsetsuhit5dmgpercent, "Secret Art: Musoushinsetsu 5hitDMG", TalentLevel::burst},
-    {&S::musoushinsetsuchargedatkdmgpercent, "Secret Art: Musoushinsetsu ChargedAttackDMG", TalentLevel::burst},
-    {&S::musoushinsetsuplungedmgpercent, "Secret Art: Musoushinsetsu PlungeDMG", TalentLevel::burst},
-    {&S::musoushinsetsulplungedmgpercent, "Secret Art: Musoushinsetsu LPlungeDMG", TalentLevel::burst},
-    {&S::musoushinsetsuhplungedmgpercent, "Secret Art: Musoushinsetsu HPlungeDMG", TalentLevel::burst},
+    {&S::musoushinsetsuchargedatkdmgpercent, "Secret Art: Musoushinsetsu ChargedAttackDMG",
+     TalentLevel::burst},
+    {&S::musoushinsetsuplungedmgpercent, "Secret Art: Musoushinsetsu PlungeDMG",
+     TalentLevel::burst},
+    {&S::musoushinsetsulplungedmgpercent, "Secret Art: Musoushinsetsu LPlungeDMG",
+     TalentLevel::burst},
+    {&S::musoushinsetsuhplungedmgpercent, "Secret Art: Musoushinsetsu HPlungeDMG",
+     TalentLevel::burst},
     {&S::resolveinitpercent, "Resolve Bonus Init", TalentLevel::burst},
     {&S::resolvepercent, "Resolve Bonus", TalentLevel::burst},
     {&S::musouisshinenergyrestoration, "Musou Isshin Energy Restoration", TalentLevel::burst},
@@ -137,10 +142,13 @@ constexpr TalentMultiplier kItto[] = {
     {&S::plungedmgpercent, "PlungeDMG", TalentLevel::normal},
     {&S::lplungedmgpercent, "LPlungeDMG", TalentLevel::normal},
     {&S::hplungedmgpercent, "HPlungeDMG", TalentLevel::normal},
-    {&S::aratakikesagiricomboslashdmgpercent, "Arataki Kesagiri Combo Slash DMG", TalentLevel::normal},
-    {&S::aratakikesagirifinalslashdmgpercent, "Arataki Kesagiri Final Slash DMG", TalentLevel::normal},
+    {&S::aratakikesagiricomboslashdmgpercent, "Arataki Kesagiri Combo Slash DMG",
+     TalentLevel::normal},
+    {&S::aratakikesagirifinalslashdmgpercent, "Arataki Kesagiri Final Slash DMG",
+     TalentLevel::normal},
     {&S::saichimonjislashdmgpercent, "Saichimonji Slash DMG", TalentLevel::normal},
-    {&S::masatsuzetsugiakaushiburstdmgpercent, "Masatsu Zetsugi:Akaushi Burst DMG", TalentLevel::skill},
+    {&S::masatsuzetsugiakaushiburstdmgpercent, "Masatsu Zetsugi:Akaushi Burst DMG",
+     TalentLevel::skill},
 };
 constexpr TalentMultiplier kXiao[] = {
     {&S::hit1dmgpercent, "1hitDMG", TalentLevel::normal},
@@ -170,7 +178,8 @@ constexpr TalentMultiplier kZhongli[] = {
     {&S::stonesteleholddmgpercent, "Stone Stele Hold DMG", TalentLevel::skill},
     {&S::resonancedmgpercent, "Resonance DMG", TalentLevel::skill},
     {&S::zhonglishieldbaseabsorption, "Shield Base Absorption", TalentLevel::skill},
-    {&S::zhongliadditionalshieldabsorptionpercent, "Additional Shield Absorption", TalentLevel::skill},
+    {&S::zhongliadditionalshieldabsorptionpercent, "Additional Shield Absorption",
+     TalentLevel::skill},
     {&S::planetbefalldmgpercent, "Planet Befall DMG", TalentLevel::burst},
 };
 constexpr TalentMultiplier kYae[] = {
@@ -227,8 +236,10 @@ constexpr TalentMultiplier kXingqiu[] = {
     {&S::plungedmgpercent, "PlungeDMG", TalentLevel::normal},
     {&S::lplungedmgpercent, "LPlungeDMG", TalentLevel::normal},
     {&S::hplungedmgpercent, "HPlungeDMG", TalentLevel::normal},
-    {&S::fatalrainscreen1hitdmgpercent, "Guhua Sword:Fatal Rainscreen 1hit DMG", TalentLevel::skill},
-    {&S::fatalrainscreen2hitdmgpercent, "Guhua Sword:Fatal Rainscreen 2hit DMG", TalentLevel::skill},
+    {&S::fatalrainscreen1hitdmgpercent, "Guhua Sword:Fatal Rainscreen 1hit DMG",
+     TalentLevel::skill},
+    {&S::fatalrainscreen2hitdmgpercent, "Guhua Sword:Fatal Rainscreen 2hit DMG",
+     TalentLevel::skill},
     {&S::raincutterdmgpercent, "Guhua Sword:Raincutter DMG", TalentLevel::burst},
 };
 constexpr TalentMultiplier kYelan[] = {
@@ -285,11 +296,15 @@ constexpr TalentMultiplier kKokomi[] = {
     {&S::kurageregenerationpercent, "Kurage Regeneration", TalentLevel::skill},
     {&S::kurageregenerationplus, "Kurage Regeneration Plus", TalentLevel::skill},
     {&S::nereidsascensiondmgpercent, "Nereids Ascension DMG", TalentLevel::burst},
-    {&S::nereidsascensionnatkbonusdmgpercent, "Nereids Ascension Normal Attack DMG Bonus", TalentLevel::burst},
-    {&S::nereidsascensioncatkbonusdmgpercent, "Nereids Ascension Charged Attack DMG Bonus", TalentLevel::burst},
-    {&S::nereidsascensionkuragebonusdmgpercent, "Nereids Ascension Kurage DMG Bonus", TalentLevel::burst},
+    {&S::nereidsascensionnatkbonusdmgpercent, "Nereids Ascension Normal Attack DMG Bonus",
+     TalentLevel::burst},
+    {&S::nereidsascensioncatkbonusdmgpercent, "Nereids Ascension Charged Attack DMG Bonus",
+     TalentLevel::burst},
+    {&S::nereidsascensionkuragebonusdmgpercent, "Nereids Ascension Kurage DMG Bonus",
+     TalentLevel::burst},
     {&S::nereidsascensionregenerationpercent, "Nereids Ascension Regeneration", TalentLevel::burst},
-    {&S::nereidsascensionregenerationplus, "Nereids Ascension Regeneration Plus", TalentLevel::burst},
+    {&S::nereidsascensionregenerationplus, "Nereids Ascension Regeneration Plus",
+     TalentLevel::burst},
 };
 constexpr TalentMultiplier kTighnari[] = {
     {&S::hit1dmgpercent, "1hitDMG", TalentLevel::normal},
@@ -352,10 +367,12 @@ constexpr TalentMultiplier kKeqing[] = {
     {&S::lplungedmgpercent, "LPlungeDMG", TalentLevel::normal},
     {&S::hplungedmgpercent, "HPlungeDMG", TalentLevel::normal},
     {&S::lightningstilettodmgpercent, "Lightning Stiletto DMG", TalentLevel::skill},
-    {&S::stellarrestorationslashingdmgpercent, "Stellar Restoration Slashing DMG", TalentLevel::skill},
+    {&S::stellarrestorationslashingdmgpercent, "Stellar Restoration Slashing DMG",
+     TalentLevel::skill},
     {&S::thunderclapslashdmgpercent, "Thunderclap Slash DMG", TalentLevel::skill},
     {&S::starwardswordfirstattackdmgpercent, "Starward Sword First Attack DMG", TalentLevel::burst},
-    {&S::starwardswordconsecutiveslashdmgpercent, "Starward Sword Consecutive Slash DMG", TalentLevel::burst},
+    {&S::starwardswordconsecutiveslashdmgpercent, "Starward Sword Consecutive Slash DMG",
+     TalentLevel::burst},
     {&S::starwardswordlastattackdmgpercent, "Starward Sword Last Attack DMG", TalentLevel::burst},
 };
 constexpr TalentMultiplier kFischl[] = {
@@ -384,7 +401,8 @@ constexpr TalentMultiplier kWanderer[] = {
     {&S::hanegasongofthewinddmgpercent, "Hanega: Song of the Wind DMG", TalentLevel::skill},
     {&S::kuugofushoudandmgpercent, "Kuugo: Fushoudan DMG", TalentLevel::skill},
     {&S::kuugotoufukaidmgpercent, "Kuugo: Toufukai DMG", TalentLevel::skill},
-    {&S::kyougenfiveceremonialplaysdmgpercent, "Kyougen: Five Ceremonial Plays DMG", TalentLevel::burst},
+    {&S::kyougenfiveceremonialplaysdmgpercent, "Kyougen: Five Ceremonial Plays DMG",
+     TalentLevel::burst},
 };
 constexpr TalentMultiplier kCyno[] = {
     {&S::plungedmgpercent, "PlungeDMG", TalentLevel::normal},
@@ -399,36 +417,24 @@ struct CharacterMultipliers {
 
 // In the order the stage compares the characters.
 const std::array<CharacterMultipliers, 23> kCharacterMultipliers = {{
-    {"yoimiya", kYoimiya},
-    {"ganyu", kGanyu},
-    {"ayaka", kAyaka},
-    {"raiden", kRaiden},
-    {"hutao", kHutao},
-    {"eula", kEula},
-    {"itto", kItto},
-    {"xiao", kXiao},
-    {"zhongli", kZhongli},
-    {"yae", kYae},
-    {"ayato", kAyato},
-    {"xiangling", kXiangling},
-    {"xingqiu", kXingqiu},
-    {"yelan", kYelan},
-    {"tartaglia", kTartaglia},
-    {"kokomi", kKokomi},
-    {"tighnari", kTighnari},
-    {"nilou", kNilou},
-    {"cyno", kCyno},
-    {"nahida", kNahida},
-    {"keqing", kKeqing},
-    {"fischl", kFischl},
-    {"wanderer", kWanderer},
+    {"yoimiya", kYoimiya}, {"ganyu", kGanyu},       {"ayaka", kAyaka},
+    {"raiden", kRaiden},   {"hutao", kHutao},       {"eula", kEula},
+    {"itto", kItto},       {"xiao", kXiao},         {"zhongli", kZhongli},
+    {"yae", kYae},         {"ayato", kAyato},       {"xiangling", kXiangling},
+    {"xingqiu", kXingqiu}, {"yelan", kYelan},       {"tartaglia", kTartaglia},
+    {"kokomi", kKokomi},   {"tighnari", kTighnari}, {"nilou", kNilou},
+    {"cyno", kCyno},       {"nahida", kNahida},     {"keqing", kKeqing},
+    {"fischl", kFischl},   {"wanderer", kWanderer},
 }};
 
 int levelOf(const S& s, TalentLevel level) {
     switch (level) {
-        case TalentLevel::normal: return s.normalatklv;
-        case TalentLevel::skill: return s.eskilllv;
-        case TalentLevel::burst: return s.eburstlv;
+        case TalentLevel::normal:
+            return s.normalatklv;
+        case TalentLevel::skill:
+            return s.eskilllv;
+        case TalentLevel::burst:
+            return s.eburstlv;
     }
     return 0;
 }
@@ -447,8 +453,7 @@ void store(S& s, const TalentTable& table, const TalentMultiplier& m) {
         return;
     }
     if (m.key.empty()) {
-        const std::string key =
-            "Sesshou Sakura LV" + std::to_string(s.yaesesshousakuralv) + " DMG";
+        const std::string key = "Sesshou Sakura LV" + std::to_string(s.yaesesshousakuralv) + " DMG";
         readInto(table, key, level, s.*m.field);
         return;
     }
@@ -458,11 +463,11 @@ void store(S& s, const TalentTable& table, const TalentMultiplier& m) {
 // Cyno's normal hits 1 to 4 and charged attack follow his burst state; hit 5 exists only in
 // the burst state and is always read from it.
 void storeCynoAttacks(S& s, const TalentTable& table) {
-    static constexpr std::array<double S::*, 5> kFields = {
-        &S::hit1dmgpercent, &S::hit2dmgpercent, &S::hit3dmgpercent, &S::hit4dmgpercent,
-        &S::chargedattackdmgpercent};
-    static constexpr std::array<std::string_view, 5> kPlain = {
-        "1hitDMG", "2hitDMG", "3hitDMG", "4hitDMG", "ChargedAttackDMG"};
+    static constexpr std::array<double S::*, 5> kFields = {&S::hit1dmgpercent, &S::hit2dmgpercent,
+                                                           &S::hit3dmgpercent, &S::hit4dmgpercent,
+                                                           &S::chargedattackdmgpercent};
+    static constexpr std::array<std::string_view, 5> kPlain = {"1hitDMG", "2hitDMG", "3hitDMG",
+                                                               "4hitDMG", "ChargedAttackDMG"};
     static constexpr std::array<std::string_view, 5> kBurstState = {
         "Wolfs Swiftness 1hitDMG", "Wolfs Swiftness 2hitDMG", "Wolfs Swiftness 3hitDMG",
         "Wolfs Swiftness 4hitDMG", "Wolfs Swiftness ChargedAttackDMG"};
