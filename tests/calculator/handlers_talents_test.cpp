@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,32 @@ TEST(TalentHandlers, SliderRangesFollowTheTextAndTheConstellations) {
     EXPECT_EQ(waves.back(), 5);
     EXPECT_EQ(sliderKeys(row("onRaidenResolveStackChanged"), s).back(), 60);
     EXPECT_EQ(sliderKeys(row("onYelanDMGBonusChanged"), s).size(), 15u);
+}
+
+// Across the four option tables: names are unique, follow their kind's naming, and clash with no
+// handler of the other tables (the registry finds each name once).
+TEST(OptionHandlerNames, UniqueAndNamedByKind) {
+    std::set<std::string_view> seen;
+    for (auto table : {talentHandlerRows(), constellationHandlerRows(), weaponHandlerRows(), setHandlerRows()}) {
+        for (const HandlerRow& r : table) {
+            const std::string_view n = r.name;
+            EXPECT_TRUE(seen.insert(n).second) << "duplicate " << n;
+            const HandlerRow* registered = findHandler(n);
+            EXPECT_TRUE(registered == nullptr || registered == &r) << n << " names another handler";
+            EXPECT_NE(r.visible, nullptr) << n;
+            switch (r.kind) {
+            case HandlerKind::Switch: EXPECT_TRUE(n.starts_with("toggle")) << n; break;
+            case HandlerKind::DisplayOnly: EXPECT_TRUE(n.starts_with("refresh")) << n; break;
+            case HandlerKind::Choice: EXPECT_TRUE(n.starts_with("pick")) << n; break;
+            case HandlerKind::Slider: EXPECT_TRUE(n.starts_with("on") && n.ends_with("Changed")) << n; break;
+            case HandlerKind::List: EXPECT_TRUE(n.starts_with("on") && n.ends_with("Selected")) << n; break;
+            case HandlerKind::Text: EXPECT_TRUE(n.starts_with("on") && n.ends_with("Edited")) << n; break;
+            case HandlerKind::CheckBox: EXPECT_TRUE(n.starts_with("on") && n.ends_with("Checked")) << n; break;
+            case HandlerKind::Inert: ADD_FAILURE() << n << ": inert chips use the shared row"; break;
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 63u + 62u + 149u + 47u);
 }
 
 }  // namespace
