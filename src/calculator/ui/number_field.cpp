@@ -1,0 +1,41 @@
+#include "calculator/ui/number_field.h"
+
+#include <algorithm>
+
+#include "calculator/input_forms.h"
+#include "calculator/ui/handler_binding.h"
+#include "calculator/ui/page_host.h"
+
+namespace korvath {
+
+NumberValidator::NumberValidator(TextForm form, int maxLength, QObject* parent)
+    : QValidator(parent), form_(form), maxLength_(maxLength) {}
+
+QValidator::State NumberValidator::validate(QString& input, int&) const {
+    const std::string text = input.toStdString();
+    const bool admitted =
+        form_ == TextForm::Whole ? wholeTextAdmitted(text, maxLength_) : decimalTextAdmitted(text);
+    return admitted ? Acceptable : Invalid;
+}
+
+NumberField::NumberField(PageHost& host, const HandlerRow& row, QWidget* parent)
+    : QLineEdit(parent), host_(host), row_(row) {
+    setObjectName(QString::fromUtf8(row.name.data(), static_cast<int>(row.name.size())));
+    setValidator(new NumberValidator(row.textForm, row.maxLength, this));
+    if (row.textForm == TextForm::Whole && row.maxLength > 0) setMaxLength(row.maxLength);
+    setInputMethodHints(row.textForm == TextForm::Whole ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
+    refresh();
+    connect(this, &QLineEdit::textEdited, this,
+            [this](const QString& text) { fireHandler(host_, row_, HandlerArg::typed(text.toStdString())); });
+}
+
+void NumberField::refresh() {
+    const QString wanted = QString::fromStdString(fieldText(row_, host_.state()));
+    if (wanted == text()) return;
+    // setText emits textChanged only, never textEdited: the handler does not run.
+    const int caret = cursorPosition();
+    setText(wanted);
+    if (hasFocus()) setCursorPosition(std::min(caret, static_cast<int>(wanted.size())));
+}
+
+}  // namespace korvath

@@ -1,0 +1,33 @@
+#pragma once
+// A drop-down list bound to a list handler row: one entry per item of the row (its translated
+// name and untranslated suffix, or its value as a number), choosing one hands the handler the
+// item's value. refresh() shows the item whose value equals the field, without running the
+// handler (a field holding no item's value shows no current item). The item texts follow the
+// language.
+#include <QComboBox>
+
+#include "calculator/handlers.h"
+
+namespace korvath {
+
+class PageHost;
+
+class ValueList : public QComboBox {
+    Q_OBJECT
+public:
+    ValueList(PageHost& host, const HandlerRow& row, QWidget* parent = nullptr);
+
+    void refresh();
+    const HandlerRow& row() const { return row_; }
+    // The value of the item shown, or nullopt when none is.
+    std::optional<int> currentValue() const;
+
+private:
+    void fillTexts();
+
+    PageHost& host_;
+    const HandlerRow& row_;
+    std::vector<ListItem> items_;
+};
+
+}  // namespace korvath
