@@ -17,6 +17,9 @@ std::span<const HandlerRow> buffHandlerRows();
 // handlers_card_enemy.cpp: character card, weapon card, artifact cards, enemy panels.
 std::span<const HandlerRow> cardEnemyHandlerRows();
 
+// The options panel's tables (talents, constellations, weapon passives, set effects) are
+// declared in handlers_options.h.
+
 // All tables, in screen order.
 std::span<const std::span<const HandlerRow>> handlerTables();
 
