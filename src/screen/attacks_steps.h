@@ -17,12 +17,13 @@ struct CharacterAttackBlock {
     void (*run)(MyHomePageState&);
 };
 
-// The blocks in the order the pass runs them ("ayaka", "ganyu", "yoimiya", "raiden", "hutao",
-// "eula", then the characters still to come in their fixed order).
+// The sixteen blocks in the order the pass runs them: "ayaka", "ganyu", "yoimiya", "raiden",
+// "hutao", "eula", "itto", "zhongli", "yae", "ayato", "xiangling", "xingqiu", "yelan",
+// "tartaglia", "kokomi", "tighnari".
 std::span<const CharacterAttackBlock> characterAttackBlocks();
 
 // Runs the block of the current character; characters without one (xiao, nilou, cyno, nahida,
-// keqing, fischl, wanderer, "diy", and those not written yet) change nothing.
+// keqing, fischl, wanderer, "diy") change nothing.
 void computeCharacterAttacks(MyHomePageState& s);
 
 // computeComboTotals, then computeWeaponProcs.

@@ -46,6 +46,12 @@ TEST(AttackSteps, BlocksOfOtherCharactersChangeNothing) {
         MyHomePageState s = everyMultiplierSet(character);
         const std::vector<double> before = doubleFields(s);
         for (auto block : blocks) block(s);
+        EXPECT_EQ(doubleFields(s), before) << character;
+    }
+    // Characters without a block of their own: the dispatcher changes nothing either.
+    for (const char* character : {"xiao", "nilou", "cyno", "nahida", "keqing", "fischl", "wanderer", "diy"}) {
+        MyHomePageState s = everyMultiplierSet(character);
+        const std::vector<double> before = doubleFields(s);
         computeCharacterAttacks(s);
         EXPECT_EQ(doubleFields(s), before) << character;
     }
@@ -64,6 +70,8 @@ TEST(AttackSteps, DispatcherRunsTheCurrentCharactersBlockOnly) {
         {"raiden", &MyHomePageState::musoushinsetsuhit1dmgnc, &MyHomePageState::aurousblazedmgnc},
         {"hutao", &MyHomePageState::bloodblossomdmgnc, &MyHomePageState::lightfallsworddmgnc},
         {"eula", &MyHomePageState::lightfallsworddmgnc, &MyHomePageState::transcendencedmgnc},
+        {"zhongli", &MyHomePageState::planetbefalldmgnc, &MyHomePageState::icewhirlbranddmgnc},
+        {"tighnari", &MyHomePageState::wreatharrowdmgnc, &MyHomePageState::planetbefalldmgnc},
     };
     for (const Case& c : cases) {
         MyHomePageState s = everyMultiplierSet(c.character);
@@ -76,7 +84,9 @@ TEST(AttackSteps, DispatcherRunsTheCurrentCharactersBlockOnly) {
 TEST(AttackSteps, BlocksInTheFixedOrder) {
     std::vector<std::string> order;
     for (const CharacterAttackBlock& b : characterAttackBlocks()) order.emplace_back(b.character);
-    EXPECT_EQ(order, (std::vector<std::string>{"ayaka", "ganyu", "yoimiya", "raiden", "hutao", "eula"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"ayaka", "ganyu", "yoimiya", "raiden", "hutao", "eula", "itto",
+                                               "zhongli", "yae", "ayato", "xiangling", "xingqiu", "yelan",
+                                               "tartaglia", "kokomi", "tighnari"}));
 }
 
 // The last step reads the chain's hits: ayaka's total weights hit 4 three times, and the
