@@ -177,11 +177,9 @@ bool checkTicked(const HandlerRow& row, const S& state) {
     return v && *v != 0.0;
 }
 
-std::string fieldText(const HandlerRow& row, const S& state) {
+std::optional<std::string> fieldText(const HandlerRow& row, const S& state) {
     if (row.controller != nullptr) return (state.*row.controller).text;
-    if (const auto* m = std::get_if<int S::*>(&row.field)) return intText(state.**m);
-    if (const auto* m = std::get_if<double S::*>(&row.field)) return doubleText(state.**m);
-    return {};
+    return std::nullopt;
 }
 
 bool controlShown(const HandlerRow& row, const S& state) {

@@ -297,9 +297,9 @@ int listCurrentValue(const HandlerRow& row, const MyHomePageState& state);
 // Check boxes: ticked while the field is true.
 bool checkTicked(const HandlerRow& row, const MyHomePageState& state);
 
-// Text fields: the text the field holds (its controller's text; without a controller, the
-// field's value as text).
-std::string fieldText(const HandlerRow& row, const MyHomePageState& state);
+// Text fields: the text the field shows, its controller's text. A field without a controller
+// keeps whatever was typed into it (it starts empty): nullopt, and the control leaves its text.
+std::optional<std::string> fieldText(const HandlerRow& row, const MyHomePageState& state);
 
 // Whether the control is shown (its row's visibility predicate, true without one).
 bool controlShown(const HandlerRow& row, const MyHomePageState& state);

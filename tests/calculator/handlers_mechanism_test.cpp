@@ -143,11 +143,13 @@ TEST(HandlerKinds, TextStoresTheNumberReadAndKeepsTheTextInTheController) {
     runHandler(decimal, s, HandlerArg::typed("12."));
     EXPECT_EQ(s.manualnormalatk, 12.0);
 
-    // Without a controller the field shows its value.
+    // Without a controller the field keeps its own text; the handler stores only the number.
     const auto bare = wholeText("onNahidaPartyHighestEMEdited", &S::partyhighestEM, 4);
+    const S beforeBare = s;
     runHandler(bare, s, HandlerArg::typed("1200"));
     EXPECT_EQ(s.partyhighestEM, 1200);
-    EXPECT_EQ(fieldText(bare, s), "1200");
+    EXPECT_EQ(fieldText(bare, s), std::nullopt);
+    EXPECT_EQ(changedFields(beforeBare, s), Names{"partyhighestEM"});
 }
 
 TEST(HandlerKinds, CheckBoxStoresTheTickedState) {

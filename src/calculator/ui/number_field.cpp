@@ -30,7 +30,9 @@ NumberField::NumberField(PageHost& host, const HandlerRow& row, QWidget* parent)
 }
 
 void NumberField::refresh() {
-    const QString wanted = QString::fromStdString(fieldText(row_, host_.state()));
+    const auto held = fieldText(row_, host_.state());
+    if (!held) return;  // no controller: the field keeps what was typed into it
+    const QString wanted = QString::fromStdString(*held);
     if (wanted == text()) return;
     // setText emits textChanged only, never textEdited: the handler does not run.
     const int caret = cursorPosition();

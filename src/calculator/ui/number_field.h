@@ -4,7 +4,8 @@
 // decimal: at most one point and two decimals), so a refused key press never reaches the text.
 // The handler runs when the user edits the text (textEdited), not when refresh() refills it from
 // the controller (e.g. after a build import). refresh() leaves a field alone whose text already
-// matches, so a field being typed in keeps its focus and caret.
+// matches, so a field being typed in keeps its focus and caret; a field without a controller
+// starts empty and keeps what was typed into it.
 #include <QLineEdit>
 #include <QValidator>
 

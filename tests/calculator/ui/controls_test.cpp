@@ -279,6 +279,22 @@ TEST(NumberFieldControl, RefillFromTheControllerRunsNoHandlerAndKeepsFocusAndCar
     EXPECT_EQ(field->cursorPosition(), 0);
 }
 
+TEST(NumberFieldControl, FieldWithoutControllerStartsEmptyAndKeepsWhatWasTyped) {
+    FakeHost host;
+    NumberField field(host, handlerRow("onNahidaPartyHighestEMEdited"));
+    host.refreshers.push_back([&] { field.refresh(); });
+    EXPECT_EQ(field.text(), "");
+    QTest::keyClicks(&field, "12005");  // the fifth digit is refused
+    EXPECT_EQ(field.text(), "1200");
+    EXPECT_EQ(host.state_.partyhighestEM, 1200);
+    field.selectAll();
+    QTest::keyClick(&field, Qt::Key_Delete);
+    // Cleared: 0 is stored, and the redraw does not write "0" into the box.
+    EXPECT_EQ(host.state_.partyhighestEM, 0);
+    EXPECT_EQ(field.text(), "");
+    EXPECT_EQ(host.requests, 5);
+}
+
 TEST(ValueListControl, MainStatListShowsTranslatedItemsAndStoresTheValue) {
     FakeHost host;
     ValueList list(host, handlerRow("onArtifact4mainstatcatSelected"));
