@@ -7,8 +7,14 @@
 #include "data/talent_tables.h"
 #include "equipment/weapon_stat_control.h"
 #include "screen/atk_total.h"
+#include "screen/attacks_generic.h"
+#include "screen/attacks_steps.h"
 #include "screen/base_totals.h"
 #include "screen/crit_totals.h"
+#include "screen/damage_bonuses.h"
+#include "screen/element_bonuses_resistances.h"
+#include "screen/reaction_values.h"
+#include "screen/talent_multipliers.h"
 
 namespace korvath {
 
@@ -54,13 +60,13 @@ constexpr std::array<BuildStep, 14> kBuildSteps = {{
     {"elemental mastery", computeEM},
     {"ATK", computeATK},
     {"crit rate and crit damage", computeCrit},
-    {"damage bonuses by attack kind, shield and healing", nullptr},
-    {"element bonuses and enemy resistances", nullptr},
-    {"talent multipliers", nullptr},
-    {"reaction values", nullptr},
-    {"generic attack chain", nullptr},
-    {"stored attacks of the current character", nullptr},
-    {"combo totals and weapon procs", nullptr},
+    {"damage bonuses by attack kind, shield and healing", computeDamageBonuses},
+    {"element bonuses and enemy resistances", computeElementBonusesAndResistances},
+    {"talent multipliers", computeTalentMultipliers},
+    {"reaction values", computeReactionValues},
+    {"generic attack chain", computeGenericAttackChain},
+    {"stored attacks of the current character", computeCharacterAttacks},
+    {"combo totals and weapon procs", computeComboTotalsAndWeaponProcs},
 }};
 
 // A talent-table row that the pass reads every time; found once.
