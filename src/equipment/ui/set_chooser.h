@@ -3,8 +3,6 @@
 // name. Tapping a tile stores the set in the chooser's slot ("A" or "B"), derives every set
 // switch through artifactstatcontrol and closes the dialog with "user1"; dismissing it changes
 // nothing.
-#include <QAbstractButton>
-#include <QDialog>
 #include <QList>
 #include <QPixmap>
 #include <functional>
@@ -12,8 +10,7 @@
 #include <string>
 
 #include "calculator/ui/page_host.h"
-
-class QLabel;
+#include "equipment/ui/picker_grid.h"
 
 namespace korvath {
 
@@ -22,24 +19,10 @@ namespace korvath {
 QPixmap setPlaceholderPixmap(const std::string& setKey, const QColor& accent, int size);
 
 // One entry of a chooser: the set's picture on a small card and its translated name.
-class SetTile : public QAbstractButton {
+class SetTile : public PickerTile {
     Q_OBJECT
 public:
     SetTile(const QString& name, const QString& key, const QColor& accent, QWidget* parent = nullptr);
-
-    const QString& key() const { return key_; }
-    QLabel* nameLabel() const { return nameLabel_; }
-    QLabel* pictureLabel() const { return picture_; }
-
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString key_;
-    QLabel* picture_ = nullptr;
-    QLabel* nameLabel_ = nullptr;
 };
 
 // Builds one entry for the set with display name `name` and key `key`; a tap calls `chosen`
@@ -47,33 +30,24 @@ private:
 SetTile* artifactbox(const QString& name, const QString& key, const QColor& accent,
                      std::function<void(const std::string& key)> chosen, QWidget* parent);
 
-class SetChooser : public QDialog {
+// Closes with kChosenResult ("user1") when a set was chosen; titleLabel() and chosenResult()
+// come from PickerDialog.
+class SetChooser : public PickerDialog {
     Q_OBJECT
 public:
-    // The text the dialog closes with when a set was chosen.
-    static constexpr const char* kChosenResult = "user1";
-
     // `slot` is "A" or "B": the title names it and a choice is stored in it.
     SetChooser(PageHost& host, std::string slot, QWidget* parent = nullptr);
 
     const std::string& slot() const { return slot_; }
-    QLabel* titleLabel() const { return title_; }
 
     // The tiles in catalogue order.
     const QList<SetTile*>& tiles() const { return tiles_; }
     SetTile* tile(const QString& key) const;
 
-    // "user1" once a tile was tapped; nothing after a dismissal.
-    std::optional<std::string> chosenResult() const { return chosen_; }
-
 private:
-    void choose(const std::string& key);
-
     PageHost& host_;
     std::string slot_;
-    QLabel* title_ = nullptr;
     QList<SetTile*> tiles_;
-    std::optional<std::string> chosen_;
 };
 
 // Opens the chooser of `slot` ("A" for the first set card, "B" for the second) over the page
