@@ -1,7 +1,7 @@
-// Ayato's stored attacks at stated totals (attacks_more_fixture.h), worked out by hand.
+// Ayato's stored attacks at stated totals (attacks_fixture.h), worked out by hand.
 #include <gtest/gtest.h>
 
-#include "attacks_more_fixture.h"
+#include "attacks_fixture.h"
 #include "screen/attacks_ayato.h"
 
 namespace korvath::testing::more {

@@ -1,7 +1,7 @@
-// Kokomi's stored attacks and healing at stated totals (attacks_more_fixture.h).
+// Kokomi's stored attacks and healing at stated totals (attacks_fixture.h).
 #include <gtest/gtest.h>
 
-#include "attacks_more_fixture.h"
+#include "attacks_fixture.h"
 #include "screen/attacks_generic.h"
 #include "screen/attacks_kokomi.h"
 

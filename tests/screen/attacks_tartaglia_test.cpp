@@ -1,7 +1,7 @@
-// Tartaglia's stored attacks and melee loop total at stated totals (attacks_more_fixture.h).
+// Tartaglia's stored attacks and melee loop total at stated totals (attacks_fixture.h).
 #include <gtest/gtest.h>
 
-#include "attacks_more_fixture.h"
+#include "attacks_fixture.h"
 #include "screen/attacks_tartaglia.h"
 
 namespace korvath::testing::more {

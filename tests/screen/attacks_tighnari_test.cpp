@@ -1,7 +1,7 @@
-// Tighnari's stored attacks at stated totals (attacks_more_fixture.h), worked out by hand.
+// Tighnari's stored attacks at stated totals (attacks_fixture.h), worked out by hand.
 #include <gtest/gtest.h>
 
-#include "attacks_more_fixture.h"
+#include "attacks_fixture.h"
 #include "screen/attacks_tighnari.h"
 
 namespace korvath::testing::more {

@@ -1,7 +1,7 @@
-// Xiangling's and Xingqiu's stored attacks at stated totals (attacks_more_fixture.h).
+// Xiangling's and Xingqiu's stored attacks at stated totals (attacks_fixture.h).
 #include <gtest/gtest.h>
 
-#include "attacks_more_fixture.h"
+#include "attacks_fixture.h"
 #include "screen/attacks_xiangling_xingqiu.h"
 
 namespace korvath::testing::more {

@@ -1,7 +1,7 @@
-// Yelan's stored attacks at stated totals (attacks_more_fixture.h), worked out by hand.
+// Yelan's stored attacks at stated totals (attacks_fixture.h), worked out by hand.
 #include <gtest/gtest.h>
 
-#include "attacks_more_fixture.h"
+#include "attacks_fixture.h"
 #include "screen/attacks_yelan.h"
 
 namespace korvath::testing::more {

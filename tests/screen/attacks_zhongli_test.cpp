@@ -1,7 +1,7 @@
-// Zhongli's stored attacks and Jade Shield at stated totals (attacks_more_fixture.h).
+// Zhongli's stored attacks and Jade Shield at stated totals (attacks_fixture.h).
 #include <gtest/gtest.h>
 
-#include "attacks_more_fixture.h"
+#include "attacks_fixture.h"
 #include "screen/attacks_zhongli.h"
 
 namespace korvath::testing::more {
