@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "option_handlers_support.h"
+#include "handler_test_support.h"
 
 using namespace korvath;
 using namespace korvath::testing_support;
@@ -80,20 +80,10 @@ const std::vector<ExpectedRow> kExpected = {
     {"toggleWandererC6", HandlerKind::Switch, "wanderer", {"wandererc6On"}},
 };
 
-const HandlerRow& row(std::string_view name) {
-    const HandlerRow* r = rowNamed(constellationHandlerRows(), name);
-    if (r == nullptr) ADD_FAILURE() << "no row " << name;
-    return r != nullptr ? *r : ignoreSelection();
-}
+const HandlerRow& row(std::string_view name) { return rowOrFail(constellationHandlerRows(), name); }
 
 void fireEach(HandlerKind kind, void (*check)(const HandlerRow&, const ExpectedRow&)) {
-    int n = 0;
-    for (const ExpectedRow& e : kExpected) {
-        if (e.kind != kind) continue;
-        check(row(e.name), e);
-        ++n;
-    }
-    EXPECT_GT(n, 0);
+    checkEachOfKind(constellationHandlerRows(), kExpected, kind, check);
 }
 
 TEST(ConstellationHandlers, TableHoldsEveryHandlerInScreenOrder) {

@@ -9,7 +9,7 @@
 
 #include "data/artifact_sets.h"
 #include "equipment/artifact_stat_control.h"
-#include "option_handlers_support.h"
+#include "handler_test_support.h"
 
 using namespace korvath;
 using namespace korvath::testing_support;
@@ -67,20 +67,10 @@ const std::vector<ExpectedRow> kExpected = {
     {"pickVermillion4pcAt4", HandlerKind::Choice, "vermillion", {"vermillionstack"}, 4, ChoiceForm::SetOrClear},
 };
 
-const HandlerRow& row(std::string_view name) {
-    const HandlerRow* r = rowNamed(setHandlerRows(), name);
-    if (r == nullptr) ADD_FAILURE() << "no row " << name;
-    return r != nullptr ? *r : ignoreSelection();
-}
+const HandlerRow& row(std::string_view name) { return rowOrFail(setHandlerRows(), name); }
 
 void fireEach(HandlerKind kind, void (*check)(const HandlerRow&, const ExpectedRow&)) {
-    int n = 0;
-    for (const ExpectedRow& e : kExpected) {
-        if (e.kind != kind) continue;
-        check(row(e.name), e);
-        ++n;
-    }
-    EXPECT_GT(n, 0);
+    checkEachOfKind(setHandlerRows(), kExpected, kind, check);
 }
 
 // A state with the character and the two set choices, switches derived as the choosers do.

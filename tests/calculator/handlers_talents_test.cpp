@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calculator/input_forms.h"
-#include "option_handlers_support.h"
+#include "handler_test_support.h"
 
 using namespace korvath;
 using namespace korvath::testing_support;
@@ -83,20 +83,10 @@ const std::vector<ExpectedRow> kExpected = {
     {"toggleWandererGalesReverie", HandlerKind::Switch, "wanderer", {"wanderergalesOn"}},
 };
 
-const HandlerRow& row(std::string_view name) {
-    const HandlerRow* r = rowNamed(talentHandlerRows(), name);
-    if (r == nullptr) ADD_FAILURE() << "no row " << name;
-    return r != nullptr ? *r : ignoreSelection();
-}
+const HandlerRow& row(std::string_view name) { return rowOrFail(talentHandlerRows(), name); }
 
 void fireEach(HandlerKind kind, void (*check)(const HandlerRow&, const ExpectedRow&)) {
-    int n = 0;
-    for (const ExpectedRow& e : kExpected) {
-        if (e.kind != kind) continue;
-        check(row(e.name), e);
-        ++n;
-    }
-    EXPECT_GT(n, 0);
+    checkEachOfKind(talentHandlerRows(), kExpected, kind, check);
 }
 
 TEST(TalentHandlers, TableHoldsEveryHandlerInScreenOrder) {

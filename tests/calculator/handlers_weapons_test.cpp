@@ -10,7 +10,7 @@
 
 #include "data/weapon_catalogue.h"
 #include "equipment/weapon_stat_control.h"
-#include "option_handlers_support.h"
+#include "handler_test_support.h"
 
 using namespace korvath;
 using namespace korvath::testing_support;
@@ -170,11 +170,7 @@ const std::vector<ExpectedRow> kExpected = {
     {"refreshSealordOceanicVictory", HandlerKind::DisplayOnly, "sealord", {}},
 };
 
-const HandlerRow& row(std::string_view name) {
-    const HandlerRow* r = rowNamed(weaponHandlerRows(), name);
-    if (r == nullptr) ADD_FAILURE() << "no row " << name;
-    return r != nullptr ? *r : ignoreSelection();
-}
+const HandlerRow& row(std::string_view name) { return rowOrFail(weaponHandlerRows(), name); }
 
 void fireEach(HandlerKind kind, void (*check)(const HandlerRow&, const ExpectedRow&)) {
     int n = 0;
