@@ -228,7 +228,8 @@ double enemyresvtores(int r) {
 double defenceFactor(int charLevel, int enemyLevel, double enemydefdebuff) {
     double kept = 1 - enemydefdebuff / 100.0;
     if (kept < 0) kept = 0.0;
-    return (charLevel + 100) / (kept * (enemyLevel + 100) + 100 + charLevel);
+    // In doubles: an imported build may hold any int, and int sums could overflow.
+    return (charLevel + 100.0) / (kept * (enemyLevel + 100.0) + 100.0 + charLevel);
 }
 
 double calcDMG(const MyHomePageState& s, std::span<const BaseSectionItem> scalings,

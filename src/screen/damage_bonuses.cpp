@@ -180,7 +180,7 @@ constexpr StatTerm kAllDamageTerms[] = {
     formula(whenWeapon("ironsting"),
             [](const S& s, double r) { return (4.5 + 1.5 * r) * s.ironstingstack; }),
     formula(whenWeapon("atfd"),
-            [](const S& s, double r) { return (4 * r + 6) * (4 - s.atfdstack); }),
+            [](const S& s, double r) { return (4 * r + 6) * (4.0 - s.atfdstack); }),
     amount(when(&S::magicguidepassive1), 3, 9),
     amount(whenWeapon("lionroar"), 4, 16),
 };

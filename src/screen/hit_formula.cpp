@@ -52,7 +52,7 @@ double termValue(const S& s, const ScalingTerm& t) {
     PercentField m = t.multiplier;
     if (t.alternativeSwitch != nullptr && s.*t.alternativeSwitch) m = t.alternativeMultiplier;
     double part = m != nullptr ? s.*m / t.divisor
-                               : (t.perRef * s.weaponref + t.plus) / t.divisor;
+                               : (t.perRef * static_cast<double>(s.weaponref) + t.plus) / t.divisor;
     if (t.stackPercent != nullptr && t.stackCount != nullptr) {
         double perStack = s.*t.stackPercent;
         if (t.stackWeight != 1.0) perStack = t.stackWeight * perStack;
@@ -120,7 +120,7 @@ HitContext::HitContext(const MyHomePageState& s) {
             shenhe = s.shenheatk * *percent / 100.0;
     }
     if (s.weapon == "hunter" && s.hunterpassive1)
-        huntersPath = s.allEM * (s.weaponref * 40 + 120) / 100.0;
+        huntersPath = s.allEM * (s.weaponref * 40.0 + 120) / 100.0;
     if (s.weapon == "moonglow") moonglow = s.allHP * (0.5 + s.weaponref * 0.5) / 100.0;
     defencePlain = defenceFactor(s.level, s.enemylv, s.enemydefdebuff);
     defenceIgnoring = defenceFactorIgnoring(s.level, s.enemylv, s.enemydefdebuff, kDefenceIgnored);
