@@ -4,6 +4,7 @@
 // character has.
 #include <array>
 
+#include "calculator/handler_row_helpers.h"
 #include "calculator/handlers_options.h"
 
 namespace korvath {
@@ -18,26 +19,7 @@ void resetYaeSesshouSakura(S& s, const HandlerArg&) { s.yaesesshousakuralv = 3; 
 void resetAyatoNamisen(S& s, const HandlerArg&) { s.ayatonamisenstack = 4; }
 
 // Each block is shown only while its character is the current one.
-constexpr StatePredicate ganyu = characterIs<"ganyu">;
-constexpr StatePredicate yoimiya = characterIs<"yoimiya">;
-constexpr StatePredicate ayaka = characterIs<"ayaka">;
-constexpr StatePredicate raiden = characterIs<"raiden">;
-constexpr StatePredicate hutao = characterIs<"hutao">;
-constexpr StatePredicate eula = characterIs<"eula">;
-constexpr StatePredicate itto = characterIs<"itto">;
-constexpr StatePredicate yae = characterIs<"yae">;
-constexpr StatePredicate ayato = characterIs<"ayato">;
-constexpr StatePredicate xiangling = characterIs<"xiangling">;
-constexpr StatePredicate xingqiu = characterIs<"xingqiu">;
-constexpr StatePredicate yelan = characterIs<"yelan">;
-constexpr StatePredicate kokomi = characterIs<"kokomi">;
-constexpr StatePredicate tighnari = characterIs<"tighnari">;
-constexpr StatePredicate nilou = characterIs<"nilou">;
-constexpr StatePredicate cyno = characterIs<"cyno">;
-constexpr StatePredicate nahida = characterIs<"nahida">;
-constexpr StatePredicate keqing = characterIs<"keqing">;
-constexpr StatePredicate fischl = characterIs<"fischl">;
-constexpr StatePredicate wanderer = characterIs<"wanderer">;
+using namespace shown_for;
 
 constexpr std::array kRows{
     // ganyu

@@ -2,6 +2,7 @@
 // talent's effect is active, how many stacks it holds, how many party members meet its condition.
 #include <array>
 
+#include "calculator/handler_row_helpers.h"
 #include "calculator/handlers_options.h"
 
 namespace korvath {
@@ -26,28 +27,7 @@ void storeYelanAdaptBonus(S& s, const HandlerArg&) {
 }
 
 // Each block is shown only while its character is the current one.
-constexpr StatePredicate ganyu = characterIs<"ganyu">;
-constexpr StatePredicate yoimiya = characterIs<"yoimiya">;
-constexpr StatePredicate ayaka = characterIs<"ayaka">;
-constexpr StatePredicate raiden = characterIs<"raiden">;
-constexpr StatePredicate hutao = characterIs<"hutao">;
-constexpr StatePredicate eula = characterIs<"eula">;
-constexpr StatePredicate itto = characterIs<"itto">;
-constexpr StatePredicate xiao = characterIs<"xiao">;
-constexpr StatePredicate zhongli = characterIs<"zhongli">;
-constexpr StatePredicate yae = characterIs<"yae">;
-constexpr StatePredicate ayato = characterIs<"ayato">;
-constexpr StatePredicate xiangling = characterIs<"xiangling">;
-constexpr StatePredicate xingqiu = characterIs<"xingqiu">;
-constexpr StatePredicate yelan = characterIs<"yelan">;
-constexpr StatePredicate kokomi = characterIs<"kokomi">;
-constexpr StatePredicate tighnari = characterIs<"tighnari">;
-constexpr StatePredicate nilou = characterIs<"nilou">;
-constexpr StatePredicate cyno = characterIs<"cyno">;
-constexpr StatePredicate nahida = characterIs<"nahida">;
-constexpr StatePredicate keqing = characterIs<"keqing">;
-constexpr StatePredicate fischl = characterIs<"fischl">;
-constexpr StatePredicate wanderer = characterIs<"wanderer">;
+using namespace shown_for;
 
 constexpr std::array kRows{
     // ganyu
