@@ -11,48 +11,20 @@
 #include <vector>
 
 #include "../changed_fields.h"
+#include "dialog_test_support.h"
 #include "app/localization.h"
 #include "calculator/page_state.h"
 #include "data/artifact_sets.h"
 
 using namespace korvath;
 using korvath::testing_support::changedFields;
+using korvath::testing_support::settle;
 
 namespace {
 
-class FakeHost : public PageHost {
-public:
-    FakeHost() { parent.resize(1000, 800); }
-    MyHomePageState& state() override { return s; }
-    void requestRedraw(std::function<void()> fn) override {
-        if (fn) fn();
-        ++redrawRequests;
-    }
-    void setLabel(std::optional<std::string> text) override { labels.push_back(std::move(text)); }
-    QWidget* dialogParent() override { return &parent; }
+using FakeHost = testing_support::FakePageHost;
 
-    MyHomePageState s;
-    QWidget parent;
-    int redrawRequests = 0;
-    std::vector<std::optional<std::string>> labels;
-};
-
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-class SetChooserTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Localizer::instance().initialize("en_US");
-        Localizer::instance().setLanguage("en");
-    }
-    void TearDown() override {
-        Localizer::instance().setLanguage("en");
-        settle();
-    }
-};
+class SetChooserTest : public testing_support::EnglishDialogTest {};
 
 }  // namespace
 

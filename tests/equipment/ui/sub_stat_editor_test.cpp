@@ -15,55 +15,31 @@
 #include <vector>
 
 #include "../changed_fields.h"
+#include "dialog_test_support.h"
 #include "app/localization.h"
 #include "calculator/page_state.h"
 
 using namespace korvath;
 using korvath::testing_support::changedFields;
+using korvath::testing_support::settle;
 
 namespace {
 
-class FakeHost : public PageHost {
+class FakeHost : public testing_support::FakePageHost {
 public:
     FakeHost() { parent.resize(1000, 900); }
-    MyHomePageState& state() override { return s; }
-    void requestRedraw(std::function<void()> fn) override {
-        if (fn) fn();
-        ++redrawRequests;
-    }
     // A text stores the label and redraws the page, as the real page does; nothing does nothing.
     void setLabel(std::optional<std::string> text) override {
         labels.push_back(text);
         if (text) requestRedraw([this, t = *text] { s.pagelabel = t; });
     }
-    QWidget* dialogParent() override { return &parent; }
-
-    MyHomePageState s;
-    QWidget parent;
-    int redrawRequests = 0;
-    std::vector<std::optional<std::string>> labels;
 };
-
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 const SubStat kAll[] = {SubStat::AtkPercent, SubStat::HPPercent, SubStat::DefPercent, SubStat::CRPercent,
                         SubStat::CDPercent,  SubStat::EM,        SubStat::ERPercent,  SubStat::HP,
                         SubStat::Atk,        SubStat::Def};
 
-class SubStatEditorTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Localizer::instance().initialize("en_US");
-        Localizer::instance().setLanguage("en");
-    }
-    void TearDown() override {
-        Localizer::instance().setLanguage("en");
-        settle();
-    }
-};
+class SubStatEditorTest : public testing_support::EnglishDialogTest {};
 
 }  // namespace
 

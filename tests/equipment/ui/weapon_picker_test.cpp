@@ -13,6 +13,7 @@
 
 #include "app/localization.h"
 #include "calculator/page_state.h"
+#include "dialog_test_support.h"
 #include "data/weapon_catalogue.h"
 #include "equipment/weapon_stat_control.h"
 
@@ -20,22 +21,8 @@ using namespace korvath;
 
 namespace {
 
-class FakeHost : public PageHost {
-public:
-    FakeHost() { parent.resize(1000, 800); }
-    MyHomePageState& state() override { return s; }
-    void requestRedraw(std::function<void()> fn) override {
-        if (fn) fn();
-        ++redrawRequests;
-    }
-    void setLabel(std::optional<std::string> text) override { labels.push_back(std::move(text)); }
-    QWidget* dialogParent() override { return &parent; }
-
-    MyHomePageState s;
-    QWidget parent;
-    int redrawRequests = 0;
-    std::vector<std::optional<std::string>> labels;
-};
+using FakeHost = testing_support::FakePageHost;
+using testing_support::settle;
 
 QStringList tileKeys(const WeaponPicker& picker) {
     QStringList keys;
@@ -43,23 +30,7 @@ QStringList tileKeys(const WeaponPicker& picker) {
     return keys;
 }
 
-// Lets a closed dialog delete itself.
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-class WeaponPickerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Localizer::instance().initialize("en_US");
-        Localizer::instance().setLanguage("en");
-    }
-    void TearDown() override {
-        Localizer::instance().setLanguage("en");
-        settle();
-    }
-};
+class WeaponPickerTest : public testing_support::EnglishDialogTest {};
 
 }  // namespace
 
