@@ -144,7 +144,8 @@ void Drawer::refresh() {
     const QString key = QString::fromStdString(state_.character);
     const CharacterInfo* c = findCharacter(state_.character);
     const QString en = c ? qs(c->en) : QString();
-    headerPicture_->setPixmap(placeholderPixmap(en.isEmpty() ? key : en, accentColor(key), 72, true));
+    // a darker disc than the header's own colour, so the picture stands out
+    headerPicture_->setPixmap(placeholderPixmap(en.isEmpty() ? key : en, accentColor(key).darker(140), 72, true));
     headerName_->setText(tx(key));
     headerEn_->setText(en);
 
