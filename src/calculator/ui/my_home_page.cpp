@@ -187,7 +187,8 @@ void MyHomePage::redraw() {
     ++redrawCount_;
     if (buildPass_) buildPass_(*state_, ThemeSwitcher::instance().number());
     refreshAppBar();
-    if (drawer_) drawer_->refresh();
+    // A closed drawer is refreshed when it opens.
+    if (drawer_ && drawer_->isOpen()) drawer_->refresh();
     std::erase_if(refreshers_, [](const Refresher& r) { return r.owner.isNull(); });
     // Refreshers may register further refreshers: iterate by index over a stable copy size.
     const size_t n = refreshers_.size();
