@@ -18,7 +18,7 @@
 #include "calculator/ui/drawer.h"
 #include "calculator/ui/my_home_page.h"
 #include "calculator/ui/navigation.h"
-#include "calculator/ui/snack_bar.h"
+#include "widgets/snack_bar.h"
 #include "pages/ui/side_page.h"
 
 using namespace korvath;

@@ -6,7 +6,7 @@
 #include "app/localization.h"
 #include "app/theme.h"
 #include "calculator/page_state.h"
-#include "calculator/ui/selectable_text.h"
+#include "widgets/selectable_text.h"
 #include "data/material_palettes.h"
 
 namespace korvath {

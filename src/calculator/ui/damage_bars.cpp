@@ -6,9 +6,9 @@
 #include "app/localization.h"
 #include "calculator/number_text.h"
 #include "calculator/page_state.h"
-#include "calculator/ui/animated_bar.h"
+#include "widgets/animated_bar.h"
 #include "calculator/ui/element_colors.h"
-#include "calculator/ui/selectable_text.h"
+#include "widgets/selectable_text.h"
 
 namespace korvath {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calculator/damage_engine.h"
-#include "calculator/ui/scroll_frame.h"
+#include "widgets/scroll_frame.h"
 
 namespace korvath {
 

@@ -4,9 +4,9 @@
 #include <QVBoxLayout>
 
 #include "calculator/page_state.h"
-#include "calculator/ui/animated_bar.h"
-#include "calculator/ui/scroll_frame.h"
-#include "calculator/ui/selectable_text.h"
+#include "widgets/animated_bar.h"
+#include "widgets/scroll_frame.h"
+#include "widgets/selectable_text.h"
 
 namespace korvath {
 

@@ -10,12 +10,12 @@
 #include "app/localization.h"
 #include "calculator/page_state.h"
 #include "calculator/ui/analysis_rows.h"
-#include "calculator/ui/animated_bar.h"
+#include "widgets/animated_bar.h"
 #include "calculator/ui/damage_bars.h"
 #include "calculator/ui/element_colors.h"
 #include "calculator/ui/page_host.h"
 #include "calculator/ui/scale_sliders.h"
-#include "calculator/ui/selectable_text.h"
+#include "widgets/selectable_text.h"
 #include "calculator/ui/stat_bars.h"
 
 namespace korvath {

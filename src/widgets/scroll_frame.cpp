@@ -1,4 +1,4 @@
-#include "calculator/ui/scroll_frame.h"
+#include "widgets/scroll_frame.h"
 
 #include <QEvent>
 #include <QLayout>

@@ -1,4 +1,4 @@
-#include "calculator/ui/drag_scroll.h"
+#include "widgets/drag_scroll.h"
 
 #include <QMouseEvent>
 #include <QScrollArea>

@@ -1,4 +1,4 @@
-#include "calculator/ui/selectable_text.h"
+#include "widgets/selectable_text.h"
 
 #include <QApplication>
 #include <QClipboard>

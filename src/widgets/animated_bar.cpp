@@ -1,4 +1,4 @@
-#include "calculator/ui/animated_bar.h"
+#include "widgets/animated_bar.h"
 
 #include <QPainter>
 
