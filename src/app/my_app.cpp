@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/localization.h"
+#include "app/page_services.h"
 #include "app/theme.h"
 #include "calculator/ui/my_home_page.h"
 #include "calculator/ui/navigation.h"
@@ -16,6 +17,7 @@ MyApp::MyApp() {
     navigator_ = new Navigator(this);
     home_ = new MyHomePage(navigator_);
     navigator_->setRoot(home_);
+    installPageServices(*home_);
     setCentralWidget(navigator_);
     resize(1280, 800);
 }

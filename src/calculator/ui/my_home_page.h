@@ -60,6 +60,14 @@ public:
     void showUidImportDialog() override;
     // Opens the UID import dialog (`_showSimpleDialogu`); set by the build exchange.
     std::function<void()> uidImportOpener;
+    // The operations behind the page's data buttons and its analysis button. They belong to
+    // the build exchange and the panel analysis, which set them at start-up (installPageServices);
+    // a button whose operation is unset does nothing visible and logs the press.
+    std::function<void()> analysisOpener;         // opens the "Panel Analysis" dialog
+    std::function<void()> importBuildFileAction;  // picks a ".txt" build file and imports it
+    std::function<void()> exportBuildFileAction;  // saves the current build as a ".txt" file
+    std::function<void()> shareBuildAction;       // uploads the current build and shows its link
+    std::function<void()> pasteBuildAction;       // imports the build text on the clipboard
 
     // Page-wide handlers.
     void hideKeyboard();
