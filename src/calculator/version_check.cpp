@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calculator/log_text.h"
+
 namespace korvath {
 
 namespace {
@@ -99,7 +101,10 @@ VersionCheckResult checkServerVersion(int status, const std::string& body, const
         return VersionCheckResult::failure("The reply has no version text at data.attributes.version");
 
     const std::string text = version->get<std::string>();
-    std::vector<std::string> lines{text};
+    if (text.size() > kMaxVersionLength)
+        return VersionCheckResult::failure("The server's version text is longer than " +
+                                           std::to_string(kMaxVersionLength) + " characters");
+    std::vector<std::string> lines{escapeForLog(text)};
 
     const auto server = parseDecimal(text);
     if (!server) {

@@ -2,6 +2,7 @@
 // The content server's version check, apart from the request itself: decides from a reply's
 // status and body whether a newer version is out. Widget-free; the request is made by
 // calculator/ui/version_checker.h.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,10 +26,13 @@ struct VersionCheckResult {
     static VersionCheckResult failure(std::string message);
 };
 
+// The longest version text a server may send; a longer one fails the check.
+inline constexpr std::size_t kMaxVersionLength = 40;
+
 // Reads a reply of GET /api/version. In this order: a body that is not JSON fails with the
 // JSON error; a status other than 200 fails with "Failed to load"; a reply without a text at
-// data.attributes.version fails; a version text (or appversion) that is not a decimal number
-// fails. Otherwise updateavailable says whether appversion < the server's version, compared as
+// data.attributes.version fails; a version text longer than kMaxVersionLength fails; a version
+// text (or appversion) that is not a decimal number fails. Otherwise updateavailable says whether appversion < the server's version, compared as
 // decimal numbers ("2.10" reads as 2.1).
 VersionCheckResult checkServerVersion(int status, const std::string& body, const std::string& appversion);
 
