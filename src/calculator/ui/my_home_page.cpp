@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -26,6 +25,7 @@
 #include "calculator/ui/version_checker.h"
 #include "calculator/gesture.h"
 #include "data/character_table.h"
+#include "exchange/ui/http_client.h"
 #include "pages/ui/side_pages.h"
 #include "screen/build_pass.h"
 
@@ -34,6 +34,7 @@ namespace korvath {
 MyHomePage::MyHomePage(Navigator* navigator, QWidget* parent)
     : QWidget(parent), state_(std::make_unique<MyHomePageState>()), navigator_(navigator) {
     setObjectName("MyHomePage");
+    http_ = new HttpClient(this);
     urlOpener = [](const QString& url) { return QDesktopServices::openUrl(QUrl(url)); };
     buildPass_ = runBuildPass;
 
@@ -108,8 +109,7 @@ MyHomePage::~MyHomePage() {
 }
 
 void MyHomePage::initState(std::unique_ptr<LinkSource> source) {
-    network_ = new QNetworkAccessManager(this);
-    auto* checker = new VersionChecker(AppSettings::contentServer(), network_, AppSettings::appVersion().toStdString(), this);
+    auto* checker = new VersionChecker(AppSettings::contentServer(), http_, AppSettings::appVersion().toStdString(), this);
     connect(checker, &VersionChecker::finished, this, [this, checker](const VersionCheckResult& result) {
         checker->deleteLater();
         // A failed check claims nothing: the flag keeps its value and no redraw follows.

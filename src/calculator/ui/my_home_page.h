@@ -16,11 +16,11 @@ class QLabel;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
-class QNetworkAccessManager;
 
 namespace korvath {
 
 class Drawer;
+class HttpClient;
 class Navigator;
 class SnackBar;
 
@@ -87,6 +87,8 @@ public:
     SnackBar* snackBar() const { return snackBar_; }
     Navigator* navigator() const { return navigator_; }
     QScrollArea* scrollArea() const { return scroll_; }
+    // The page's requests to the web services (version check, upload) go through this client.
+    HttpClient* httpClient() const { return http_; }
 
     int redrawCount() const { return redrawCount_; }
     bool redrawPending() const { return redrawPending_; }
@@ -126,7 +128,7 @@ private:
     };
     std::vector<Refresher> refreshers_;
     std::optional<QString> serverVersion_;
-    QNetworkAccessManager* network_ = nullptr;
+    HttpClient* http_ = nullptr;
     std::unique_ptr<LinkSource> linkSource_;
     std::unique_ptr<AppLinkHandler> linkHandler_;
     bool redrawPending_ = false;

@@ -1,49 +1,45 @@
 #include "calculator/ui/version_checker.h"
 
 #include <QDebug>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QUrl>
 #include <utility>
 
-#include "app/settings.h"
+#include "calculator/log_text.h"
+#include "exchange/content_server.h"
+#include "exchange/ui/content_server_client.h"
 
 namespace korvath {
 
-VersionChecker::VersionChecker(QString baseUrl, QNetworkAccessManager* network, std::string appversion,
-                               QObject* parent)
-    : QObject(parent), baseUrl_(std::move(baseUrl)), network_(network), appversion_(std::move(appversion)) {}
+VersionChecker::VersionChecker(QString baseUrl, HttpClient* client, std::string appversion, QObject* parent)
+    : QObject(parent), baseUrl_(std::move(baseUrl)), client_(client), appversion_(std::move(appversion)) {}
 
 QString VersionChecker::versionUrl() const {
-    QString base = baseUrl_.trimmed();
-    if (base.isEmpty() || !AppSettings::isWebAddress(base)) return {};
-    while (base.endsWith('/')) base.chop(1);
-    return base + QStringLiteral("/api/version");
+    const QUrl url = ContentServerClient::url(baseUrl_, kVersionTarget);
+    return url.isValid() ? url.toString(QUrl::FullyEncoded) : QString();
 }
 
 void VersionChecker::report(const VersionCheckResult& result) {
     for (const auto& line : result.consoleLines) qInfo().noquote() << QString::fromStdString(line);
-    if (!result.ok()) qWarning().noquote() << "Version check failed:" << QString::fromStdString(result.error);
+    if (!result.ok())
+        qWarning().noquote() << "Version check failed:" << QString::fromStdString(escapeForLog(result.error));
     emit finished(result);
 }
 
 void VersionChecker::fetchserverversion() {
     const QString url = versionUrl();
-    if (url.isEmpty() || !network_) {
+    if (url.isEmpty() || !client_) {
         report(VersionCheckResult::failure("not configured"));
         return;
     }
-    QNetworkReply* reply = network_->get(QNetworkRequest(QUrl(url)));
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid()) {  // no HTTP reply at all: connection refused, TLS failure, ...
-            report(VersionCheckResult::failure("Request failed: " + reply->errorString().toStdString()));
+    const ContentServerClient server(client_, baseUrl_);
+    server.get(kVersionTarget, kContentSmallReplyLimit, this, [this](const ContentReply& reply) {
+        // No whole reply (no connection, a transfer cut short, too long or too slow), or a body
+        // that is not valid in its character set: the check fails.
+        if (const QString failure = reply.failure(); !failure.isEmpty()) {
+            report(VersionCheckResult::failure("Request failed: " + failure.toStdString()));
             return;
         }
-        const QByteArray body = reply->readAll();
-        report(checkServerVersion(status.toInt(), body.toStdString(), appversion_));
+        report(checkServerVersion(reply.status, *reply.text, appversion_));
     });
 }
 

@@ -8,21 +8,21 @@
 
 #include "calculator/version_check.h"
 
-class QNetworkAccessManager;
-
 namespace korvath {
+
+class HttpClient;
 
 class VersionChecker : public QObject {
     Q_OBJECT
 public:
     // baseUrl: the content server's address (a setting; "" when not configured).
     // appversion: the app's own version text.
-    VersionChecker(QString baseUrl, QNetworkAccessManager* network, std::string appversion,
-                   QObject* parent = nullptr);
+    VersionChecker(QString baseUrl, HttpClient* client, std::string appversion, QObject* parent = nullptr);
 
     // Starts one check; finished() follows exactly once. Without a configured address (or with
-    // one that is not an http/https address) no request is made and finished() is emitted
-    // before this returns, with the failure "not configured".
+    // one that is not https, or http on this machine) no request is made and finished() is
+    // emitted before this returns, with the failure "not configured". The reply may be a few
+    // KB long; a longer one, one cut short or one past the time limit is a failed check.
     void fetchserverversion();
 
     // The address that fetchserverversion() asks: <base>/api/version (empty when not
@@ -38,7 +38,7 @@ private:
     void report(const VersionCheckResult& result);
 
     QString baseUrl_;
-    QNetworkAccessManager* network_;
+    HttpClient* client_;
     std::string appversion_;
 };
 

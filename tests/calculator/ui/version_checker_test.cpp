@@ -4,6 +4,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QHostAddress>
+#include <QElapsedTimer>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <optional>
@@ -11,6 +13,7 @@
 
 #include "calculator/page_state.h"
 #include "calculator/ui/version_checker.h"
+#include "exchange/ui/http_client.h"
 #include "support/local_http_server.h"
 
 using namespace korvath;
@@ -23,8 +26,8 @@ QByteArray versionReply(const QByteArray& version) {
 
 // Runs one check against `base` and waits for its result.
 std::optional<VersionCheckResult> check(const QString& base, const std::string& app = "2.4") {
-    QNetworkAccessManager network;
-    VersionChecker checker(base, &network, app);
+    HttpClient client;
+    VersionChecker checker(base, &client, app);
     std::optional<VersionCheckResult> result;
     int calls = 0;
     QObject::connect(&checker, &VersionChecker::finished, [&](const VersionCheckResult& r) {
@@ -99,9 +102,10 @@ TEST(VersionChecker, FailuresLeaveTheFlagAlone) {
 TEST(VersionChecker, WithoutAnAddressNothingIsAsked) {
     LocalHttpServer server;
     ASSERT_TRUE(server.start());
-    for (const QString& base : {QString(), QStringLiteral("  "), QStringLiteral("not an address")}) {
-        QNetworkAccessManager network;
-        VersionChecker checker(base, &network, "2.4");
+    for (const QString& base : {QString(), QStringLiteral("  "), QStringLiteral("not an address"),
+                                QStringLiteral("http://example.org")}) {
+        HttpClient client;
+        VersionChecker checker(base, &client, "2.4");
         std::optional<VersionCheckResult> result;
         QObject::connect(&checker, &VersionChecker::finished, [&](const VersionCheckResult& r) { result = r; });
         checker.fetchserverversion();
@@ -121,6 +125,49 @@ TEST(VersionChecker, AnUnreachableServerFails) {
         port = server.port();
     }
     const auto r = check(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->ok());
+    EXPECT_NE(r->error.find("Request failed"), std::string::npos) << r->error;
+}
+
+TEST(VersionChecker, HostileRepliesFailQuickly) {
+    LocalHttpServer server;
+    ASSERT_TRUE(server.start());
+    struct Case { std::string name; QByteArray body; std::string error; };
+    const Case cases[] = {
+        {"10 MB of brackets", QByteArray(10 * 1024 * 1024, '['), "Request failed"},
+        {"a version of a thousand digits", versionReply(QByteArray(1000, '9')), "longer than"},
+        {"a version of fifty million digits", versionReply(QByteArray(50'000'000, '9')), "Request failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setReply("GET", "/api/version", LocalHttpServer::Reply::json(200, c.body));
+        QElapsedTimer timer;
+        timer.start();
+        const auto r = check(server.baseUrl());
+        ASSERT_TRUE(r);
+        EXPECT_FALSE(r->ok());
+        EXPECT_NE(r->error.find(c.error), std::string::npos) << r->error;
+        EXPECT_LT(timer.elapsed(), 3000);
+    }
+}
+
+TEST(VersionChecker, AReplyCutShortFailsEvenWithItsStatus) {
+    // Announces 100 bytes of a valid reply, sends the first 60 and hangs up.
+    QTcpServer cutter;
+    ASSERT_TRUE(cutter.listen(QHostAddress::LocalHost));
+    const QByteArray body = versionReply("9.9").leftJustified(100, ' ');
+    QObject::connect(&cutter, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = cutter.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, body] {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n" +
+                          body.left(60));
+            socket->flush();
+            socket->disconnectFromHost();
+        });
+    });
+    const auto r = check(QStringLiteral("http://127.0.0.1:%1").arg(cutter.serverPort()));
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->ok());
     EXPECT_NE(r->error.find("Request failed"), std::string::npos) << r->error;
