@@ -73,7 +73,9 @@ bool HttpClient::isAllowedAddress(const QUrl& url) {
 
 void HttpClient::send(const HttpRequest& request, QObject* context, std::function<void(const HttpReply&)> done) {
     if (!context) context = this;
-    if (!isAllowedAddress(request.url)) {
+    const bool plainHttp = request.allowPlainHttp && request.url.isValid() && !request.url.host().isEmpty() &&
+                           request.url.scheme().toLower() == QStringLiteral("http");
+    if (!isAllowedAddress(request.url) && !plainHttp) {
         HttpReply refused;
         refused.error = QStringLiteral("address refused: only https addresses (or http on this machine) are used");
         finishLater(context, std::move(done), std::move(refused));
@@ -86,7 +88,8 @@ void HttpClient::send(const HttpRequest& request, QObject* context, std::functio
     req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     req.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    req.setTransferTimeout(request.timeoutMs);
+    const int timeoutMs = timeLimitMs_ > 0 ? qMin(timeLimitMs_, request.timeoutMs) : request.timeoutMs;
+    req.setTransferTimeout(timeoutMs);
     for (const auto& [name, value] : request.headers) req.setRawHeader(name, value);
 
     QNetworkReply* reply = request.body.isEmpty() && request.method == "GET"
@@ -107,7 +110,7 @@ void HttpClient::send(const HttpRequest& request, QObject* context, std::functio
         progress->timedOut = true;
         reply->abort();
     });
-    timer->start(request.timeoutMs);
+    timer->start(timeoutMs);
 
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply, progress, limit](qint64 received, qint64 total) {
         if (progress->tooLarge) return;

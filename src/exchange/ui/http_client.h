@@ -23,6 +23,8 @@ struct HttpRequest {
     QByteArray body;
     qint64 maxReplyBytes = 4 * 1024 * 1024;  // a longer reply is a failed request
     int timeoutMs = 30000;                   // a request running longer is a failed request
+    // Also accept a plain http address on another machine (pictures named by a server).
+    bool allowPlainHttp = false;
 };
 
 struct HttpReply {
@@ -54,12 +56,16 @@ public:
     // (localhost, 127.0.0.0/8, ::1).
     static bool isAllowedAddress(const QUrl& url);
 
+    // A time limit for every request of this client, when it is shorter than the request's own.
+    void setTimeLimitMs(int ms) { timeLimitMs_ = ms; }
+
     // How many requests are running now (tests).
     int running() const { return running_; }
 
 private:
     QNetworkAccessManager* network_;
     int running_ = 0;
+    int timeLimitMs_ = 0;  // 0: each request's own
 };
 
 // Decodes a body by the charset parameter of a Content-Type value (see HttpReply::text).

@@ -1,5 +1,6 @@
 #include "exchange/ui/http_client.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -137,6 +138,38 @@ TEST(HttpClient, ASilentServerRunsIntoTheTimeLimit) {
     EXPECT_FALSE(reply.completed);
     EXPECT_FALSE(reply.error.isEmpty());
     EXPECT_EQ(client.running(), 0);
+}
+
+TEST(HttpClient, AClientWideTimeLimitShortensEveryRequest) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket*> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] { held << silent.nextPendingConnection(); });
+    HttpClient client;
+    client.setTimeLimitMs(300);
+    QElapsedTimer timer;
+    timer.start();
+    const HttpReply reply = roundTrip(client, get(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(silent.serverPort()))));
+    EXPECT_FALSE(reply.completed);
+    EXPECT_LT(timer.elapsed(), 4000) << "the request's own limit is 30 s";
+}
+
+TEST(HttpClient, PlainHttpElsewhereOnlyWhenTheRequestAllowsIt) {
+    HttpClient client;
+    HttpRequest picture = get(QUrl("http://cover.invalid/a.jpg"));
+    const HttpReply refused = roundTrip(client, picture);
+    EXPECT_TRUE(refused.error.startsWith("address refused")) << refused.error.toStdString();
+
+    picture.allowPlainHttp = true;
+    const HttpReply tried = roundTrip(client, picture, 15000);
+    EXPECT_FALSE(tried.completed);
+    EXPECT_FALSE(tried.error.startsWith("address refused")) << "asked, and failed only for want of the host";
+
+    for (const char* url : {"file:///etc/passwd", "ftp://cover.invalid/a.jpg", "javascript:alert(1)"}) {
+        HttpRequest other = get(QUrl(url));
+        other.allowPlainHttp = true;
+        EXPECT_TRUE(roundTrip(client, other).error.startsWith("address refused")) << url;
+    }
 }
 
 TEST(HttpClient, ACallerThatIsGoneIsNeverCalled) {
