@@ -28,7 +28,18 @@ SnackBar::SnackBar(QWidget* parent) : QFrame(parent) {
 }
 
 void SnackBar::showMessage(const QString& text, const QColor& background, int durationMs) {
+    present(text, background, durationMs, true);
+}
+
+void SnackBar::showNotice(const QString& text, int durationMs) {
+    present(text, QColor(0x32, 0x32, 0x32), durationMs, false);
+}
+
+bool SnackBar::hasAction() const { return !close_->isHidden(); }
+
+void SnackBar::present(const QString& text, const QColor& background, int durationMs, bool action) {
     background_ = background;
+    close_->setVisible(action);
     label_->setText(text);
     setStyleSheet(QStringLiteral("#snackBar { background: %1; border-radius: 4px; }"
                                  "#snackBar QLabel, #snackBarAction { color: white; font-size: 14px; }")

@@ -1,0 +1,161 @@
+// Widgets that show lists fetched page by page: observable numbers, the pager, the request
+// area with its stale-reply rule, the grid of items, the notice bar, links and the clipboard.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "widgets/clipboard_text.h"
+#include "widgets/grid_list_layout.h"
+#include "widgets/link_opener.h"
+#include "widgets/observable_int.h"
+#include "widgets/pager.h"
+#include "widgets/request_area.h"
+#include "widgets/snack_bar.h"
+
+using namespace korvath;
+
+TEST(ObservableInt, TellsOnlyOfChanges) {
+    ObservableInt n(1);
+    QSignalSpy spy(&n, &ObservableInt::changed);
+    n.setValue(1);
+    EXPECT_EQ(spy.count(), 0);
+    n.setValue(3);
+    n.setValue(3);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), 3);
+}
+
+TEST(Pager, FollowsPageAndCountAndMovesByOne) {
+    ObservableInt page(1), count(1);
+    Pager pager(page, count, 320);
+    EXPECT_EQ(pager.text(), "1/1");
+    EXPECT_FALSE(pager.previousButton()->isEnabled());
+    EXPECT_FALSE(pager.nextButton()->isEnabled());
+
+    count.setValue(3);
+    EXPECT_EQ(pager.text(), "1/3");
+    EXPECT_FALSE(pager.previousButton()->isEnabled());
+    EXPECT_TRUE(pager.nextButton()->isEnabled());
+    pager.nextButton()->click();
+    EXPECT_EQ(page.value(), 2);
+    EXPECT_EQ(pager.text(), "2/3");
+    EXPECT_TRUE(pager.previousButton()->isEnabled());
+    pager.nextButton()->click();
+    EXPECT_EQ(pager.text(), "3/3");
+    EXPECT_FALSE(pager.nextButton()->isEnabled());
+
+    // A page beyond the count (after another filter) leaves both ways open.
+    count.setValue(1);
+    EXPECT_EQ(pager.text(), "3/1");
+    EXPECT_TRUE(pager.previousButton()->isEnabled());
+    EXPECT_TRUE(pager.nextButton()->isEnabled());
+    pager.previousButton()->click();
+    pager.previousButton()->click();
+    EXPECT_EQ(pager.text(), "1/1");
+    EXPECT_FALSE(pager.previousButton()->isEnabled());
+    EXPECT_FALSE(pager.nextButton()->isEnabled());
+}
+
+TEST(RequestArea, ShowsOnlyTheNewestOutcome) {
+    RequestArea area;
+    const int first = area.begin();
+    EXPECT_EQ(area.face(), RequestArea::Face::Progress);
+    const int second = area.begin();
+
+    QPointer<QLabel> stale = new QLabel("page 2");
+    EXPECT_FALSE(area.showContent(first, stale));
+    EXPECT_TRUE(stale.isNull()) << "a dropped outcome is deleted";
+    EXPECT_EQ(area.face(), RequestArea::Face::Progress);
+    EXPECT_FALSE(area.showFailure(first, "Failed to load", "Try again"));
+    EXPECT_EQ(area.face(), RequestArea::Face::Progress);
+
+    auto* fresh = new QLabel("page 3");
+    EXPECT_TRUE(area.showContent(second, fresh));
+    EXPECT_EQ(area.face(), RequestArea::Face::Content);
+    EXPECT_EQ(area.content(), fresh);
+
+    // A failure offers to ask again; asking again goes back to the progress indicator.
+    const int third = area.begin();
+    EXPECT_EQ(area.content(), nullptr);
+    EXPECT_TRUE(area.showFailure(third, "Failed to load", "Try again"));
+    EXPECT_EQ(area.face(), RequestArea::Face::Failure);
+    EXPECT_EQ(area.failureText(), "Failed to load");
+    QSignalSpy retry(&area, &RequestArea::retryRequested);
+    area.retryButton()->click();
+    EXPECT_EQ(retry.count(), 1);
+}
+
+TEST(GridListLayout, FitsItemsOfTheDesiredWidth) {
+    GridListLayout probe(320, 1);
+    struct Case { int width, columns; };
+    const Case cases[] = {{100, 1}, {320, 1}, {321, 1}, {641, 1}, {642, 2}, {1284, 4}};
+    for (const auto& c : cases) EXPECT_EQ(probe.columnsFor(c.width), c.columns) << c.width;
+
+    QWidget area;
+    auto* grid = new GridListLayout(320, 1, &area);
+    QList<QWidget*> items;
+    for (int i = 0; i < 5; ++i) {
+        auto* w = new QWidget(&area);
+        w->setFixedHeight(i == 1 ? 150 : 100);
+        grid->addWidget(w);
+        items << w;
+    }
+    area.resize(700, grid->heightForWidth(700));
+    area.show();
+    QApplication::processEvents();
+    // Two a row: rows of 150 (the higher item) and 100 and 100, spacing 1.
+    EXPECT_EQ(grid->heightForWidth(700), 150 + 1 + 100 + 1 + 100 + 1);
+    EXPECT_EQ(items[0]->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(items[1]->geometry().topLeft(), QPoint(321, 0));
+    EXPECT_EQ(items[2]->geometry().topLeft(), QPoint(0, 151));
+    EXPECT_EQ(items[4]->geometry().topLeft(), QPoint(0, 252));
+    EXPECT_EQ(items[0]->width(), 320);
+}
+
+TEST(SnackBar, ANoticeHasNoActionAndGoesByItself) {
+    QWidget host;
+    host.resize(400, 300);
+    SnackBar bar(&host);
+    host.show();
+    bar.showNotice("Copied", 100);
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_FALSE(bar.hasAction());
+    EXPECT_EQ(bar.text(), "Copied");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.isVisible(); }, 2000));
+
+    bar.showMessage("Failed to post 500", Qt::red);
+    EXPECT_TRUE(bar.hasAction());
+}
+
+TEST(LinkOpener, OnlyWebLinksAreHandedOver) {
+    QStringList opened;
+    UrlOpener opener = [&](const QString& url) {
+        opened << url;
+        return true;
+    };
+    struct Case { const char* link; bool opened; };
+    const Case cases[] = {
+        {"https://video.example/v/1", true}, {"http://video.example/v/1", true},
+        {"file:///etc/passwd", false},       {"javascript:alert(1)", false},
+        {"zirevevizar://widget/open", false}, {"", false},
+        {"video.example/v/1", false},         {"https:///nohost", false},
+    };
+    for (const auto& c : cases) {
+        opened.clear();
+        EXPECT_EQ(openWebLink(opener, c.link), c.opened) << c.link;
+        EXPECT_EQ(opened.size(), c.opened ? 1 : 0) << c.link;
+    }
+    // An opener that fails is reported as not opened.
+    EXPECT_FALSE(openWebLink([](const QString&) { return false; }, "https://video.example/v/1"));
+}
+
+TEST(ClipboardText, WritesAndConfirms) {
+    EXPECT_TRUE(writeClipboardText(R"({"a": 1,  "b":[2]})"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), R"({"a": 1,  "b":[2]})");
+}
