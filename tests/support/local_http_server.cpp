@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <utility>
 
 namespace korvath {
@@ -64,6 +65,11 @@ LocalHttpServer::Reply LocalHttpServer::Reply::text(int status, const QByteArray
 
 LocalHttpServer::Reply& LocalHttpServer::Reply::withHeader(const QByteArray& name, const QByteArray& value) {
     headers.append({name, value});
+    return *this;
+}
+
+LocalHttpServer::Reply& LocalHttpServer::Reply::delayedBy(int ms) {
+    delayMs = ms;
     return *this;
 }
 
@@ -253,6 +259,14 @@ void LocalHttpServer::onReadyRead(QTcpSocket* socket) {
         const bool close = sameName(connection, "close") || (request.version == "HTTP/1.0" && !sameName(connection, "keep-alive"));
         requests_.append(request);
         const Reply reply = replyFor(request);
+        if (reply.delayMs > 0) {
+            QTimer::singleShot(reply.delayMs, socket, [socket, bytes = serialize(request, reply, close), close] {
+                socket->write(bytes);
+                if (close) socket->disconnectFromHost();
+            });
+            emit requestReceived(request);
+            return;
+        }
         socket->write(serialize(request, reply, close));
         emit requestReceived(request);
         if (close) {

@@ -34,11 +34,15 @@ public:
         QByteArray body;
         // Sent as given. Content-Length and Connection are added unless given here.
         Headers headers;
+        // Sent this many ms after the request arrived (0: at once); other requests, on other
+        // connections, are answered meanwhile, so replies can arrive out of order.
+        int delayMs = 0;
 
         static Reply json(int status, const QByteArray& body);
         static Reply text(int status, const QByteArray& body,
                           const QByteArray& contentType = "text/plain; charset=utf-8");
         Reply& withHeader(const QByteArray& name, const QByteArray& value);
+        Reply& delayedBy(int ms);
     };
 
     struct Request {

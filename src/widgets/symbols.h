@@ -1,0 +1,15 @@
+#pragma once
+// Small drawn symbols for buttons and marks (no icon font is shipped): a link, a copy sign,
+// a video collection, a gear, a verified badge and two chevrons.
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+
+namespace korvath {
+
+enum class Symbol { Link, Copy, VideoCollection, Gear, VerifiedBadge };
+
+QPixmap symbolPixmap(Symbol symbol, const QColor& color, int size);
+QIcon symbolIcon(Symbol symbol, const QColor& color, int size);
+
+}  // namespace korvath
