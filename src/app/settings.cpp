@@ -18,6 +18,13 @@ QString AppSettings::contentServer() { return read("KORVATH_CONTENT_SERVER", "co
 QString AppSettings::showcaseServer() { return read("KORVATH_SHOWCASE_SERVER", "showcaseServer"); }
 QString AppSettings::website() { return read("KORVATH_WEBSITE", "website"); }
 QString AppSettings::uploadToken() { return read("KORVATH_UPLOAD_TOKEN", "uploadToken"); }
+QString AppSettings::wikiSite() { return read("KORVATH_WIKI_SITE", "wikiSite"); }
+QString AppSettings::wikiPicture() { return read("KORVATH_WIKI_PICTURE", "wikiPicture"); }
+QString AppSettings::wikiName() { return read("KORVATH_WIKI_NAME", "wikiName"); }
+QString AppSettings::wishCounterSite() { return read("KORVATH_WISH_COUNTER_SITE", "wishCounterSite"); }
+QString AppSettings::wishCounterPicture() { return read("KORVATH_WISH_COUNTER_PICTURE", "wishCounterPicture"); }
+QString AppSettings::abyssStatsSite() { return read("KORVATH_ABYSS_STATS_SITE", "abyssStatsSite"); }
+QString AppSettings::abyssStatsPicture() { return read("KORVATH_ABYSS_STATS_PICTURE", "abyssStatsPicture"); }
 
 bool AppSettings::isWebAddress(const QString& url) {
     const QUrl u(url, QUrl::StrictMode);

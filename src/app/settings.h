@@ -13,6 +13,16 @@ struct AppSettings {
     static QString website();             // KORVATH_WEBSITE / "website"
     static QString uploadToken();         // KORVATH_UPLOAD_TOKEN / "uploadToken"
 
+    // The links page's outside community sites: each site's address and the address of the
+    // picture its tab shows, and the wiki's name (the wish counter's button shows its host).
+    static QString wikiSite();            // KORVATH_WIKI_SITE / "wikiSite"
+    static QString wikiPicture();         // KORVATH_WIKI_PICTURE / "wikiPicture"
+    static QString wikiName();            // KORVATH_WIKI_NAME / "wikiName"
+    static QString wishCounterSite();     // KORVATH_WISH_COUNTER_SITE / "wishCounterSite"
+    static QString wishCounterPicture();  // KORVATH_WISH_COUNTER_PICTURE / "wishCounterPicture"
+    static QString abyssStatsSite();      // KORVATH_ABYSS_STATS_SITE / "abyssStatsSite"
+    static QString abyssStatsPicture();   // KORVATH_ABYSS_STATS_PICTURE / "abyssStatsPicture"
+
     // True for an absolute http or https URL with a host.
     static bool isWebAddress(const QString& url);
 };

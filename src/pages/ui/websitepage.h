@@ -1,12 +1,50 @@
 #pragma once
-// The links page: outside community sites.
+// The links page: three outside community sites of the game, one per tab, each with a
+// picture fetched from the network and a button that opens the site in the browser.
 #include "pages/ui/side_page.h"
+#include "widgets/link_opener.h"
+
+class QPushButton;
+class QTabWidget;
 
 namespace korvath {
 
+class HttpClient;
+class NetworkPicture;
+
 class WebsitePage : public SidePage {
+    Q_OBJECT
 public:
-    explicit WebsitePage(Navigator* nav);
+    explicit WebsitePage(Navigator* nav, QWidget* parent = nullptr);
+    ~WebsitePage() override;
+
+    // The tabs' buttons: each opens its site's address (a setting), without asking first.
+    void openWikiSite();
+    void openWishCounterSite();
+    void openAbyssStatisticsSite();
+
+    // Opens web links; replaceable for tests.
+    UrlOpener urlOpener;
+
+    // The width of a tab's picture (tab 0 to 2) in a window of that height: the height less 100
+    // on the first tab, half of it on the others, never below 0.
+    static int pictureWidth(int tab, int windowHeight);
+
+    QTabWidget* tabs() const { return tabs_; }
+    QPushButton* siteButton(int tab) const { return buttons_[tab]; }
+    NetworkPicture* picture(int tab) const { return pictures_[tab]; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void addTab(const QString& label, const QString& picture, const QString& caption, void (WebsitePage::*open)());
+    void sizePictures();
+
+    HttpClient* http_;
+    QTabWidget* tabs_;
+    QPushButton* buttons_[3] = {};
+    NetworkPicture* pictures_[3] = {};
 };
 
 }  // namespace korvath
