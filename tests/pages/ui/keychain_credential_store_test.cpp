@@ -50,7 +50,7 @@ TEST(KeychainCredentialStore, KeepsTheCookieInARealSecretService) {
         "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q true; do\n"
         "  i=$((i+1)); if [ $i -gt 100 ]; then kill $k 2>/dev/null; exit %1; fi; sleep 0.1\n"
         "done\n"
-        "timeout 90 \"$KEYCHAIN_CHECK\" 2>&1\n"
+        "timeout 60 \"$KEYCHAIN_CHECK\" 2>&1\n"
         "rc=$?\n"
         "kill $k 2>/dev/null; wait $k 2>/dev/null\n"
         "exit $rc\n")
@@ -60,7 +60,7 @@ TEST(KeychainCredentialStore, KeepsTheCookieInARealSecretService) {
     session.setProcessChannelMode(QProcess::MergedChannels);
     session.start("dbus-run-session", {"--", "sh", "-c", script});
     ASSERT_TRUE(session.waitForStarted(5000));
-    if (!session.waitForFinished(120000)) {
+    if (!session.waitForFinished(90000)) {
         session.kill();
         session.waitForFinished(5000);
         FAIL() << "the check did not end in time:\n" << session.readAll().toStdString();
