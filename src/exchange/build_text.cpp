@@ -1,5 +1,6 @@
 #include "exchange/build_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <variant>
@@ -13,12 +14,30 @@ using Json = nlohmann::ordered_json;
 
 Json exportdata(const MyHomePageState& state) {
     Json record = Json::object();
+    // The keys are distinct, so members are appended without the map's search for a key.
+    Json::object_t::Container& members = record.get_ref<Json::object_t&>();
+    members.reserve(buildrecordmembers.size());
     for (const RecordMember& m : buildrecordmembers)
-        std::visit([&](auto MyHomePageState::*field) { record[std::string(m.key)] = state.*field; }, m.field);
+        std::visit([&](auto MyHomePageState::*field) { members.emplace_back(std::string(m.key), Json(state.*field)); },
+                   m.field);
     return record;
 }
 
 namespace {
+
+// A text in double quotes, escaped as RFC 8259 asks; UTF-8 is kept as it is.
+void appendText(const std::string& text, std::string& out) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
 
 void encode(const Json& value, std::string& out) {
     switch (value.type()) {
@@ -28,7 +47,7 @@ void encode(const Json& value, std::string& out) {
         for (const auto& [key, member] : value.items()) {
             if (!first) out += ',';
             first = false;
-            encode(Json(key), out);
+            appendText(key, out);
             out += ':';
             encode(member, out);
         }
@@ -58,9 +77,12 @@ void encode(const Json& value, std::string& out) {
     case Json::value_t::number_unsigned:
         out += std::to_string(value.get<std::uint64_t>());
         break;
+    case Json::value_t::string:
+        appendText(value.get_ref<const std::string&>(), out);
+        break;
     default:
-        // Texts (escaped as RFC 8259 asks, UTF-8 kept), booleans and null.
-        out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        // true, false and null.
+        out += value.dump();
         break;
     }
 }

@@ -37,17 +37,19 @@ const std::unordered_map<std::string_view, std::size_t>& memberIndex() {
     return index;
 }
 
+// At most `most` bytes of a text, cut between two UTF-8 characters, with "..." when cut.
+std::string cut(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return std::string(text);
+    std::size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    std::string out(text.substr(0, end));
+    return out.append("...");
+}
+
 // A text from the record as a failure message shows it: quoted, escaped, at most 40 bytes.
 std::string quoted(const std::string& text) {
-    constexpr std::size_t kMost = 40;
-    std::size_t end = text.size();
-    if (end > kMost) {
-        end = kMost;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // keep UTF-8 whole
-    }
     std::string out = "\"";
-    out.append(escapeForLog(std::string_view(text).substr(0, end))).append(end < text.size() ? "...\"" : "\"");
-    return out;
+    return out.append(escapeForLog(cut(text, 40))).append("\"");
 }
 
 std::string kindName(const Json& v) {
@@ -219,7 +221,8 @@ BuildReadResult readBuildText(std::string_view text) {
     try {
         record = Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
-        return refused(e.what());
+        // The reader's message quotes the text near the fault; a long quote is cut.
+        return refused(cut(e.what(), 240));
     }
     if (!record.is_object()) return refused("the build text is " + kindName(record) + ", not a JSON object");
 

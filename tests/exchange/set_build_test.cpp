@@ -203,6 +203,13 @@ TEST(SetBuild, TextsShownInAMessageAreEscapedAndCut) {
     const BuildReadResult result = readBuildText(text);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error, "\"character\": \"a\\nb" + std::string(37, 'x') + "...\" is not a character key");
+
+    // The JSON reader quotes the text it stopped at; a long quote is cut short.
+    const BuildReadResult broken = readBuildText("{\"character\":\"" + std::string(5000, 'y'));
+    ASSERT_FALSE(broken.ok());
+    EXPECT_NE(broken.error.find("parse error"), std::string::npos);
+    EXPECT_LE(broken.error.size(), 243u);
+    EXPECT_EQ(broken.error.substr(broken.error.size() - 3), "...");
 }
 
 TEST(SetBuild, PercentsTakeIntegersAndTheKeysAfterThePiecesMayBeLeftOut) {
