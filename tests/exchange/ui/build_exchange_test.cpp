@@ -14,7 +14,9 @@
 #include "app/page_services.h"
 #include "app/theme.h"
 #include "calculator/ui/my_home_page.h"
+#include "calculator/handlers.h"
 #include "calculator/ui/navigation.h"
+#include "calculator/ui/number_field.h"
 #include "equipment/weapon_stat_control.h"
 #include "exchange/build_text.h"
 #include "exchange/ui/build_file.h"
@@ -124,6 +126,27 @@ TEST_F(BuildExchangeFixture, PasteOfABuildSwitchesToItsCharacterAndKeepsItsWeapo
     EXPECT_FALSE(page->snackBar()->isVisible());
     // The theme number was saved: the imported character is current at the next start too.
     EXPECT_EQ(QSettings().value("theme").toInt(), 4);
+}
+
+TEST_F(BuildExchangeFixture, InputBoxesShowTheImportedValues) {
+    std::vector<NumberField*> fields;
+    for (const char* name : {"onBennetbasicatkEdited", "onManualresdebuffEdited", "onManualnormalatkEdited"}) {
+        auto* field = new NumberField(*page, *findHandler(name), page->body());
+        page->addRefresher(field, [field] { field->refresh(); });
+        fields.push_back(field);
+    }
+    page->flushRedraw();
+    EXPECT_EQ(fields[2]->text(), "100");
+
+    MyHomePageState source;
+    source.bennetbasicatk = 650;
+    source.manualresdebuff = -20;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(buildText(source)));
+    pasteBuild(*page);
+    page->flushRedraw();
+    EXPECT_EQ(fields[0]->text(), "650");
+    EXPECT_EQ(fields[1]->text(), "-20");
+    EXPECT_EQ(fields[2]->text(), "100.0");
 }
 
 TEST_F(BuildExchangeFixture, PasteOfARefusedTextShowsTheRedBarAndChangesNothing) {
