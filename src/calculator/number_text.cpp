@@ -77,6 +77,12 @@ std::string fixedText(double v, int decimals) {
     return out;
 }
 
+std::string fixedTextKeepingSign(double v, int decimals) {
+    std::string out = fixedText(v, decimals);
+    if (std::signbit(v) && !std::isnan(v) && out.front() != '-') out.insert(out.begin(), '-');
+    return out;
+}
+
 double roundedTo(double v, int decimals) {
     return std::strtod(fixedText(v, decimals).c_str(), nullptr);
 }

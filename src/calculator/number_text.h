@@ -16,6 +16,10 @@ std::string intText(long long v);
 // (2.25, 1) -> "2.3", (0.15, 1) -> "0.1" because 0.15 is stored just below 0.15.
 std::string fixedText(double v, int decimals);
 
+// As fixedText, but a negative value keeps its minus sign also where it rounds to zero:
+// (-0.00001, 1) -> "-0.0", (0.00001, 1) -> "0.0".
+std::string fixedTextKeepingSign(double v, int decimals);
+
 // The value that fixedText shows, read back as a double (used to hold inputs to a
 // number of decimals).
 double roundedTo(double v, int decimals);

@@ -15,6 +15,15 @@ TEST(NumberText, FixedDecimalsRoundHalvesAwayFromZeroOnTheExactValue) {
     for (const auto& c : cases) EXPECT_EQ(fixedText(c.v, c.d), c.want) << c.v << " at " << c.d;
 }
 
+TEST(NumberText, KeepingTheSignAValueJustBelowZeroReadsMinusZero) {
+    EXPECT_EQ(fixedTextKeepingSign(-0.04, 1), "-0.0");
+    EXPECT_EQ(fixedTextKeepingSign(-1.4210854715202004e-14, 1), "-0.0");
+    EXPECT_EQ(fixedTextKeepingSign(0.04, 1), "0.0");
+    EXPECT_EQ(fixedTextKeepingSign(0.0, 1), "0.0");
+    EXPECT_EQ(fixedTextKeepingSign(-2.25, 1), "-2.3");
+    EXPECT_EQ(fixedTextKeepingSign(6.65, 1), "6.7");  // 6.65 is stored just above 6.65
+}
+
 TEST(NumberText, DoublesReadBackAndKeepADecimalPart) {
     struct Case { double v; const char* want; };
     const Case cases[] = {
