@@ -84,7 +84,7 @@ std::string_view expectedKind(RecordKind kind) {
     case RecordKind::Switch: return "true or false";
     case RecordKind::Integer: return "an integer (a number without point or exponent)";
     case RecordKind::Percent: return "a number";
-    case RecordKind::Multiplier: return "a number with a point or an exponent";
+    case RecordKind::Multiplier: return "a number";
     }
     return "";
 }
@@ -118,10 +118,10 @@ std::optional<Value> decodeValue(const RecordMember& m, const Json& v, std::stri
         }
         break;
     case RecordKind::Percent:
-        if (v.is_number()) return Value(v.get<double>());
-        break;
     case RecordKind::Multiplier:
-        if (v.is_number_float()) return Value(v.get<double>());
+        // A whole number written without a point (another writer's 100 for 100.0) is the same
+        // value: it is read as a double.
+        if (v.is_number()) return Value(v.get<double>());
         break;
     }
     why = shown(v) + " is not " + std::string(expectedKind(m.kind));

@@ -164,7 +164,7 @@ TEST(SetBuild, ARefusedTextChangesNothingAndNamesWhatIsWrong) {
         {withMember(good, "pyro2On", 1), "\"pyro2On\": 1 is not true or false"},
         {withMember(good, "weapon", 7), "\"weapon\": 7 is not a text"},
         {withMember(good, "stat2CDpercent", "5.8"), "\"stat2CDpercent\": \"5.8\" is not a number"},
-        {withMember(good, "manualnormalatk", 100), "\"manualnormalatk\": 100 is not a number with a point"},
+        {withMember(good, "manualnormalatk", "100"), "\"manualnormalatk\": \"100\" is not a number"},
         {withMember(good, "enemylv", "90"), "\"enemylv\": \"90\" is not an integer"},
         {withMember(good, "stat1hp", 3000000000LL), "\"stat1hp\": 3000000000 is out of range"},
         {withMember(good, "character", "paimon"), "\"character\": \"paimon\" is not a character key"},
@@ -212,7 +212,7 @@ TEST(SetBuild, TextsShownInAMessageAreEscapedAndCut) {
     EXPECT_EQ(broken.error.substr(broken.error.size() - 3), "...");
 }
 
-TEST(SetBuild, PercentsTakeIntegersAndTheKeysAfterThePiecesMayBeLeftOut) {
+TEST(SetBuild, DoublesTakeIntegersAndTheKeysAfterThePiecesMayBeLeftOut) {
     S state;
     state.enemylv = 95;
     state.pyro2On = true;
@@ -231,6 +231,7 @@ TEST(SetBuild, PercentsTakeIntegersAndTheKeysAfterThePiecesMayBeLeftOut) {
         if (m.key == "bennetbasicatk" || m.key == "vsetOn") record[std::string(m.key)] = nullptr;
         else record.erase(std::string(m.key));
     }
+    record["manualchargedatk"] = 250;  // a whole number without a point, as another writer may put it
     record["extra"] = Json::array({1, "two"});
     const S before = state;
     const SetBuildResult result = setbuild(state, record.dump());
@@ -243,9 +244,13 @@ TEST(SetBuild, PercentsTakeIntegersAndTheKeysAfterThePiecesMayBeLeftOut) {
     EXPECT_EQ(state.bennetbasicatkcontroller.text, "650");
     EXPECT_EQ(state.manualnormalatk, 150.5);
     EXPECT_EQ(state.manualnormalatkcontroller.text, "150.5");
+    EXPECT_EQ(state.manualchargedatk, 250.0);
+    EXPECT_EQ(state.manualchargedatkcontroller.text, "250.0");
     EXPECT_EQ(result.consoleLines.back(), "null");
     for (const std::string& f : changedFields(before, state))
-        EXPECT_TRUE(f == "manualset" || f == "stat1atkpercent" || f == "stat1hppercent") << f;
+        EXPECT_TRUE(f == "manualset" || f == "stat1atkpercent" || f == "stat1hppercent" || f == "manualchargedatk" ||
+                    f == "manualchargedatkcontroller")
+            << f;
 }
 
 TEST(SetBuild, MembersAreFoundByKeyInAnyOrder) {
