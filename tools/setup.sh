@@ -7,7 +7,8 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KORVATH_BUILD_DIR:-$here/build}"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk)
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk
+          qtkeychain-qt6-dev libsecret-1-0)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

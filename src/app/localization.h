@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <map>
 
+#include "calculator/translation_key.h"  // txkey: a key translated where it is shown
+
 namespace korvath {
 
 class Localizer : public QObject {
@@ -39,10 +41,6 @@ private:
     std::map<QString, std::map<QString, QString>> tables_;
     QString current_ = "en";
 };
-
-// Marks a translation key that is translated later (where it is shown); the key check
-// of the tests finds it like a tx call with a literal.
-constexpr const char* txkey(const char* key) { return key; }
 
 // Shorthand used by every widget for a visible text.
 QString tx(const char* key);

@@ -1,15 +1,19 @@
 #include "calculator/analysis_gain.h"
 
+#include <cmath>
+
 #include "calculator/number_text.h"
 
 namespace korvath {
 
 double gainPercent(double with, double without) { return with / without * 100 - 100; }
 
-std::string gainText(double with, double without) {
-    if (without == 0.0) return "-";
-    return fixedText(gainPercent(with, without), 1);
+std::string analysisNumberText(double x) {
+    if (!std::isfinite(x)) return "-";
+    return fixedTextKeepingSign(x, 1);
 }
+
+std::string gainText(double with, double without) { return analysisNumberText(gainPercent(with, without)); }
 
 AnalysisGain analysisGain(const MyHomePageState& s, std::span<const BaseSectionItem> scalings,
                           std::span<const double> extras, Element element, AttackKind kind, WhatIf raise,

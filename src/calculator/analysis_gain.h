@@ -12,8 +12,12 @@ namespace korvath {
 // with / without × 100 − 100 (NaN or infinite when without is 0).
 double gainPercent(double with, double without);
 
-// The gain with one decimal ("6.7", "0.0"); "-" when the value without the raise is 0 (an enemy
-// immune to the element), where the gain has no value.
+// A gain in percent as the analysis shows it: one decimal, the sign kept where a value just
+// below zero rounds to zero ("-0.0"); "-" for a value that is not a finite number (a
+// comparison with 0, such as an enemy immune to the element).
+std::string analysisNumberText(double x);
+
+// analysisNumberText of the gain: "6.7", "0.0"; "-" when the value without the raise is 0.
 std::string gainText(double with, double without);
 
 struct AnalysisGain {

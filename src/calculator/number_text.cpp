@@ -1,5 +1,6 @@
 #include "calculator/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -10,28 +11,34 @@ namespace korvath {
 std::string doubleText(double v) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    const double a = std::fabs(v);
+    if (v == 0.0) return std::signbit(v) ? "-0.0" : "0.0";
+    // The shortest digits that read back as v, as d.ddde±x; then laid out by the magnitude.
     char buf[64];
-    std::to_chars_result r;
-    const bool exponent = a != 0.0 && (a >= 1e21 || a < 1e-6);
-    if (exponent)
-        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    else
-        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    std::string s(buf, r.ptr);
-    if (exponent) {
-        // "1.5e-07" -> "1.5e-7", "1e+21" stays; mantissa keeps its digits as printed
-        auto e = s.find('e');
-        std::string mant = s.substr(0, e);
-        std::string ex = s.substr(e + 1);
-        char sign = ex[0];
-        std::string digits = ex.substr(1);
-        while (digits.size() > 1 && digits[0] == '0') digits.erase(0, 1);
-        return mant + "e" + sign + digits;
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+    const std::string_view sci(buf, static_cast<size_t>(r.ptr - buf));
+    const auto e = sci.find('e');
+    std::string digits(sci.substr(0, e));
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    int exp10 = 0;  // v = d.ddd x 10^exp10
+    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exp10);
+    const int k = static_cast<int>(digits.size());
+    const int n = exp10 + 1;  // v = 0.ddd x 10^n
+    std::string out = std::signbit(v) ? "-" : "";
+    if (n > 21 || n < -5) {
+        // Exponent form: 1e+21, 1.5e-7.
+        out += digits[0];
+        if (k > 1) out.append(".").append(digits, 1);
+        out += exp10 < 0 ? "e-" : "e+";
+        out += std::to_string(exp10 < 0 ? -exp10 : exp10);
+    } else if (n >= k) {
+        // Whole: the digits, zeros up to the point, and ".0".
+        out.append(digits).append(static_cast<size_t>(n - k), '0').append(".0");
+    } else if (n > 0) {
+        out.append(digits, 0, static_cast<size_t>(n)).append(".").append(digits, static_cast<size_t>(n));
+    } else {
+        out.append("0.").append(static_cast<size_t>(-n), '0').append(digits);
     }
-    if (s.find('.') == std::string::npos) s += ".0";
-    if (s == "-0.0") return "-0.0";
-    return s;
+    return out;
 }
 
 std::string intText(long long v) { return std::to_string(v); }
@@ -64,9 +71,15 @@ std::string fixedText(double v, int decimals) {
         if (i < 0) digits.insert(digits.begin(), '1');
     }
     std::string out = digits.substr(0, digits.size() - static_cast<size_t>(decimals));
-    if (decimals > 0) out += "." + digits.substr(digits.size() - static_cast<size_t>(decimals));
+    if (decimals > 0) out.append(".").append(digits, digits.size() - static_cast<size_t>(decimals));
     bool allZero = out.find_first_not_of("0.") == std::string::npos;
     if (std::signbit(v) && !allZero) out.insert(out.begin(), '-');
+    return out;
+}
+
+std::string fixedTextKeepingSign(double v, int decimals) {
+    std::string out = fixedText(v, decimals);
+    if (std::signbit(v) && !std::isnan(v) && out.front() != '-') out.insert(out.begin(), '-');
     return out;
 }
 

@@ -25,13 +25,12 @@ QString captionText(std::string_view key) {
     return tx(QString::fromUtf8(key.data(), static_cast<int>(key.size())));
 }
 
-// "DMG+6.7%"; a gain without a value (nothing to compare with) shows "DMG -".
-QString gainLine(const std::string& gain) {
-    if (gain == "-") return tx("DMG") + QStringLiteral(" -");
-    return tx("DMG") + "+" + QString::fromStdString(gain) + "%";
-}
-
 }  // namespace
+
+QString analysisResultText(const std::string& number) {
+    if (number == "-") return tx("DMG") + QStringLiteral(" -");
+    return tx("DMG") + "+" + QString::fromStdString(number) + "%";
+}
 
 QColor currentDarkPrimary() {
     const ThemeSpec spec = themeSpec(ThemeSwitcher::instance().number());
@@ -70,7 +69,7 @@ void AnalysisRow::refresh() {
         captions_[i]->setText(captionText(pair.captionKey) +
                               QString::fromUtf8(pair.suffix.data(), static_cast<int>(pair.suffix.size())));
         const AnalysisGain g = analysisGain(*state_, scalings_, extras_, element_, kind_, pair.raise, bonusCR_);
-        gains_[i]->setText(gainLine(g.text));
+        gains_[i]->setText(analysisResultText(g.text));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "calculator/analysis_gain.h"
@@ -18,6 +19,10 @@ class SelectableText;
 // Shade 700 of the current theme's palette (the current character's), the colour of a row's
 // second pair.
 QColor currentDarkPrimary();
+
+// The result text of a gain given as its number text (analysisNumberText): "DMG+6.7%",
+// "DMG+-0.0%"; a gain without a value ("-") shows "DMG -".
+QString analysisResultText(const std::string& number);
 
 class AnalysisRow : public QWidget {
     Q_OBJECT

@@ -21,8 +21,10 @@ QValidator::State NumberValidator::validate(QString& input, int&) const {
 NumberField::NumberField(PageHost& host, const HandlerRow& row, QWidget* parent)
     : QLineEdit(parent), host_(host), row_(row) {
     setObjectName(QString::fromUtf8(row.name.data(), static_cast<int>(row.name.size())));
+    // The validator holds typed text to the field's length. No maxLength on the line edit: it
+    // would also cut a text that refresh() sets, and an imported value ("1141", "-20") must show
+    // whole.
     setValidator(new NumberValidator(row.textForm, row.maxLength, this));
-    if (row.textForm == TextForm::Whole && row.maxLength > 0) setMaxLength(row.maxLength);
     setInputMethodHints(row.textForm == TextForm::Whole ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
     refresh();
     connect(this, &QLineEdit::textEdited, this,

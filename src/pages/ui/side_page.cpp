@@ -18,7 +18,7 @@ SidePage::SidePage(const char* titleKey, Navigator* navigator, QWidget* parent)
     auto* bar = new QWidget(this);
     bar->setObjectName("appBar");
     bar->setAttribute(Qt::WA_StyledBackground);
-    auto* row = new QHBoxLayout(bar);
+    auto* row = appBarRow_ = new QHBoxLayout(bar);
     auto* back = new QToolButton(bar);
     back->setObjectName("backButton");
     back->setArrowType(Qt::LeftArrow);
@@ -40,5 +40,10 @@ SidePage::SidePage(const char* titleKey, Navigator* navigator, QWidget* parent)
 }
 
 QString SidePage::titleText() const { return title_->text(); }
+
+void SidePage::addAppBarAction(QWidget* action) {
+    action->setParent(appBarRow_->parentWidget());
+    appBarRow_->addWidget(action);
+}
 
 }  // namespace korvath

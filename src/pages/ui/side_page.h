@@ -3,6 +3,7 @@
 // page's title, and the page's body below.
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -20,11 +21,14 @@ public:
     QString titleText() const;
     QVBoxLayout* body() const { return body_; }
     Navigator* navigator() const { return navigator_; }
+    // Puts a control at the end of the app bar (such as a page's "Save").
+    void addAppBarAction(QWidget* action);
 
 private:
     QString titleKey_;
     Navigator* navigator_;
     QLabel* title_;
+    QHBoxLayout* appBarRow_;
     QVBoxLayout* body_;
 };
 

@@ -1,0 +1,128 @@
+#include "exchange/ui/build_file.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+#include "app/localization.h"
+#include "calculator/ui/my_home_page.h"
+#include "exchange/build_text.h"
+#include "exchange/ui/build_import.h"
+
+namespace korvath {
+
+namespace {
+
+QString startFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+// Runs a modeless file dialog and hands its one answer to `done`.
+void askWith(QFileDialog* dialog, const BuildFileDialogs::Answer& done) {
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done](int result) {
+        const QStringList files = dialog->selectedFiles();
+        if (result == QDialog::Accepted && !files.isEmpty()) done(files.first());
+        else done(std::nullopt);
+    });
+    dialog->open();
+}
+
+// Writes the bytes to `path`, making missing folders; the old content is replaced only once
+// the new one is wholly written. Returns the reason of a failure, or an empty text.
+QString writeFile(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath())) return QStringLiteral("could not make the folder ") + info.absolutePath();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("could not save ") + info.fileName() + QStringLiteral(": ") + file.errorString();
+    return {};
+}
+
+}  // namespace
+
+BuildFileDialogs desktopBuildFileDialogs() {
+    BuildFileDialogs dialogs;
+    dialogs.askSavePath = [](QWidget* parent, const QString& suggestedName, BuildFileDialogs::Answer done) {
+        auto* dialog = new QFileDialog(parent, QString(), QDir(startFolder()).filePath(suggestedName));
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        askWith(dialog, done);
+    };
+    dialogs.askOpenPath = [](QWidget* parent, BuildFileDialogs::Answer done) {
+        auto* dialog = new QFileDialog(parent, QString(), startFolder(), tx("files") + QStringLiteral(" (*.txt)"));
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        askWith(dialog, done);
+    };
+    return dialogs;
+}
+
+void exportBuildFile(MyHomePage& page, const BuildFileDialogs& dialogs) {
+    try {
+        const std::string text = buildText(page.state());
+        const QByteArray bytes = QByteArray::fromStdString(text);
+        const QString name = QString::fromStdString(page.state().character) + QStringLiteral(".txt");
+        QPointer<MyHomePage> alive(&page);
+        dialogs.askSavePath(page.dialogParent(), name, [alive, bytes](std::optional<QString> path) {
+            if (!path || alive.isNull()) return;  // cancelled: nothing is written or shown
+            try {
+                const QString failure = writeFile(*path, bytes);
+                if (failure.isEmpty()) return;
+                qWarning().noquote() << "export:" << failure;
+                showBuildError(*alive, failure);
+            } catch (...) {
+                qWarning().noquote() << "export failed";
+            }
+        });
+    } catch (const std::exception& e) {
+        // Only a number that JSON cannot hold stops the build text; nothing is saved.
+        qWarning().noquote() << "export:" << e.what();
+        showBuildError(page, QString::fromUtf8(e.what()));
+    } catch (...) {
+        qWarning().noquote() << "export failed";
+    }
+}
+
+void importBuildFile(MyHomePage& page, const BuildFileDialogs& dialogs) {
+    try {
+        QPointer<MyHomePage> alive(&page);
+        dialogs.askOpenPath(page.dialogParent(), [alive](std::optional<QString> path) {
+            if (!path || alive.isNull()) return;  // cancelled: nothing happens
+            try {
+                QFile file(*path);
+                if (!file.open(QIODevice::ReadOnly)) {
+                    showBuildError(*alive, QStringLiteral("could not read ") + QFileInfo(*path).fileName() +
+                                               QStringLiteral(": ") + file.errorString());
+                    return;
+                }
+                const QByteArray bytes = file.readAll();
+                if (file.error() != QFileDevice::NoError) {
+                    showBuildError(*alive, QStringLiteral("could not read ") + QFileInfo(*path).fileName() +
+                                               QStringLiteral(": ") + file.errorString());
+                    return;
+                }
+                QStringDecoder utf8(QStringDecoder::Utf8);
+                const QString decoded = utf8(bytes);
+                if (utf8.hasError()) {
+                    showBuildError(*alive, QFileInfo(*path).fileName() + QStringLiteral(" is not UTF-8 text"));
+                    return;
+                }
+                importBuildText(*alive, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+            } catch (...) {
+                qWarning().noquote() << "import failed";
+            }
+        });
+    } catch (...) {
+        qWarning().noquote() << "import failed";
+    }
+}
+
+}  // namespace korvath

@@ -1,0 +1,262 @@
+// "Paste Build", "Export Data" and "Import Data" on a real calculator page, offscreen, with the
+// file dialogs answered at once with paths in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "app/localization.h"
+#include "app/page_services.h"
+#include "app/theme.h"
+#include "calculator/ui/my_home_page.h"
+#include "calculator/handlers.h"
+#include "calculator/ui/navigation.h"
+#include "calculator/ui/number_field.h"
+#include "equipment/weapon_stat_control.h"
+#include "exchange/build_text.h"
+#include "exchange/ui/build_file.h"
+#include "exchange/ui/paste_build.h"
+#include "widgets/snack_bar.h"
+
+using namespace korvath;
+
+namespace {
+
+struct BuildExchangeFixture : ::testing::Test {
+    void SetUp() override {
+        QSettings().clear();
+        Localizer::instance().initialize("en_US");
+        Localizer::instance().setLanguage("en");
+        ThemeSwitcher::instance().switchTo(0);
+        nav = std::make_unique<Navigator>();
+        page = new MyHomePage(nav.get());
+        nav->setRoot(page);
+        nav->resize(900, 700);
+        nav->show();
+        page->flushRedraw();
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override {
+        nav.reset();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // Makes `key` the current character through the drawer's handler, then redraws.
+    void choose(const char* key) {
+        page->selectCharacter(key);
+        page->flushRedraw();
+    }
+
+    // Dialogs that answer at once: save at `savePath`, open `openPath`; empty means cancel.
+    BuildFileDialogs answering(const QString& savePath, const QString& openPath) {
+        BuildFileDialogs d;
+        d.askSavePath = [this, savePath](QWidget*, const QString& name, BuildFileDialogs::Answer done) {
+            suggested = name;
+            done(savePath.isEmpty() ? std::nullopt : std::optional<QString>(savePath));
+        };
+        d.askOpenPath = [openPath](QWidget*, BuildFileDialogs::Answer done) {
+            done(openPath.isEmpty() ? std::nullopt : std::optional<QString>(openPath));
+        };
+        return d;
+    }
+
+    static QByteArray readAll(const QString& path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        return f.readAll();
+    }
+    static void writeAll(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    bool redBarShown() const { return page->snackBar()->isVisible() && page->snackBar()->background() == QColor(0xF4, 0x43, 0x36); }
+
+    std::unique_ptr<Navigator> nav;
+    MyHomePage* page = nullptr;
+    QTemporaryDir dir;
+    QString suggested;
+};
+
+}  // namespace
+
+TEST_F(BuildExchangeFixture, PageServicesConnectTheDataButtons) {
+    installPageServices(*page);
+    EXPECT_TRUE(page->pasteBuildAction);
+    EXPECT_TRUE(page->importBuildFileAction);
+    EXPECT_TRUE(page->exportBuildFileAction);
+}
+
+TEST_F(BuildExchangeFixture, PasteWithoutTextOnTheClipboardDoesNothing) {
+    auto* image = new QMimeData;
+    image->setData("image/png", QByteArray("\x89PNG", 4));
+    QGuiApplication::clipboard()->setMimeData(image);
+    const std::string before = buildText(page->state());
+    const int redraws = page->redrawCount();
+    pasteBuild(*page);
+    EXPECT_FALSE(page->redrawPending());
+    page->flushRedraw();
+    EXPECT_EQ(page->redrawCount(), redraws);
+    EXPECT_FALSE(page->snackBar()->isVisible());
+    EXPECT_EQ(buildText(page->state()), before);
+}
+
+TEST_F(BuildExchangeFixture, PasteOfABuildSwitchesToItsCharacterAndKeepsItsWeapon) {
+    MyHomePageState source;
+    source.character = "hutao";
+    weaponstatcontrol(source, "deathmatch");  // not Hu Tao's default weapon
+    source.level = 90;
+    source.bennetbasicatk = 650;
+    const std::string text = buildText(source);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+
+    pasteBuild(*page);
+    page->flushRedraw();
+    EXPECT_EQ(ThemeSwitcher::instance().number(), 4);
+    EXPECT_EQ(page->state().character, "hutao");
+    EXPECT_EQ(page->state().weapon, "deathmatch");
+    EXPECT_EQ(page->state().bennetbasicatkcontroller.text, "650");
+    EXPECT_EQ(buildText(page->state()), text);
+    EXPECT_FALSE(page->snackBar()->isVisible());
+    // The theme number was saved: the imported character is current at the next start too.
+    EXPECT_EQ(QSettings().value("theme").toInt(), 4);
+}
+
+TEST_F(BuildExchangeFixture, InputBoxesShowTheImportedValues) {
+    std::vector<NumberField*> fields;
+    for (const char* name : {"onBennetbasicatkEdited", "onManualresdebuffEdited", "onManualnormalatkEdited"}) {
+        auto* field = new NumberField(*page, *findHandler(name), page->body());
+        page->addRefresher(field, [field] { field->refresh(); });
+        fields.push_back(field);
+    }
+    page->flushRedraw();
+    EXPECT_EQ(fields[2]->text(), "100");
+
+    MyHomePageState source;
+    source.bennetbasicatk = 650;
+    source.manualresdebuff = -20;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(buildText(source)));
+    pasteBuild(*page);
+    page->flushRedraw();
+    EXPECT_EQ(fields[0]->text(), "650");
+    EXPECT_EQ(fields[1]->text(), "-20");
+    EXPECT_EQ(fields[2]->text(), "100.0");
+}
+
+TEST_F(BuildExchangeFixture, PasteOfARefusedTextShowsTheRedBarAndChangesNothing) {
+    choose("ayaka");
+    const std::string before = buildText(page->state());
+    const int theme = ThemeSwitcher::instance().number();
+
+    MyHomePageState source;
+    source.character = "hutao";
+    std::string text = buildText(source);
+    text.replace(text.find("\"level\":80"), 10, "\"level\":80.0");
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    pasteBuild(*page);
+    page->flushRedraw();
+    EXPECT_TRUE(redBarShown());
+    EXPECT_EQ(page->snackBar()->text().toStdString(),
+              "Error: \"level\": 80.0 is not an integer (a number without point or exponent)");
+    EXPECT_EQ(ThemeSwitcher::instance().number(), theme);
+    EXPECT_EQ(buildText(page->state()), before);
+
+    // An empty text is not JSON.
+    page->hideSnackBar();
+    QGuiApplication::clipboard()->setText(QString());
+    pasteBuild(*page);
+    page->flushRedraw();
+    EXPECT_TRUE(redBarShown());
+    EXPECT_TRUE(page->snackBar()->text().startsWith("Error: [json.exception.parse_error"));
+    EXPECT_EQ(buildText(page->state()), before);
+}
+
+TEST_F(BuildExchangeFixture, ExportThenImportThroughAFileGivesTheBuildBack) {
+    choose("hutao");
+    page->requestRedraw([&] {
+        weaponstatcontrol(page->state(), "deathmatch");
+        page->state().stat3CRpercent = 3.9;
+        page->state().stat3CRpercentOn = true;
+        page->state().manualnormalatk = 150.5;
+        page->state().enemytype = 42;
+    });
+    page->flushRedraw();
+    const std::string exported = buildText(page->state());
+
+    // The folders of the chosen path are made; a file already there is replaced whole.
+    const QString path = dir.filePath("builds/pyro/mine.txt");
+    QDir().mkpath(dir.filePath("builds/pyro"));
+    writeAll(path, QByteArray(10000, 'x'));
+    exportBuildFile(*page, answering(path, {}));
+    EXPECT_EQ(suggested, "hutao.txt");
+    EXPECT_EQ(readAll(path), QByteArray::fromStdString(exported));  // no byte-order mark, no line end
+    EXPECT_FALSE(page->snackBar()->isVisible());
+
+    choose("ganyu");
+    ASSERT_EQ(page->state().weapon, "amos");
+    importBuildFile(*page, answering({}, path));
+    page->flushRedraw();
+    EXPECT_EQ(ThemeSwitcher::instance().number(), 4);
+    EXPECT_EQ(page->state().character, "hutao");
+    EXPECT_EQ(page->state().weapon, "deathmatch");
+    EXPECT_EQ(page->state().manualnormalatkcontroller.text, "150.5");
+    EXPECT_EQ(buildText(page->state()), exported);
+    EXPECT_FALSE(page->snackBar()->isVisible());
+}
+
+TEST_F(BuildExchangeFixture, TheCustomCharacterSuggestsDiyTxtAndACancelledSaveWritesNothing) {
+    choose("diy");
+    exportBuildFile(*page, answering({}, {}));
+    EXPECT_EQ(suggested, "diy.txt");
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_FALSE(page->snackBar()->isVisible());
+}
+
+TEST_F(BuildExchangeFixture, AFailedSaveShowsTheRedBar) {
+    writeAll(dir.filePath("plain"), "x");  // a file where the folder should be
+    exportBuildFile(*page, answering(dir.filePath("plain/ganyu.txt"), {}));
+    page->flushRedraw();
+    EXPECT_TRUE(redBarShown());
+    EXPECT_TRUE(page->snackBar()->text().startsWith("Error: could not make the folder"));
+}
+
+TEST_F(BuildExchangeFixture, ACancelledPickDoesNothingAndABadFileShowsTheRedBar) {
+    choose("ayaka");
+    const std::string before = buildText(page->state());
+    const int redraws = page->redrawCount();
+    importBuildFile(*page, answering({}, {}));
+    EXPECT_FALSE(page->redrawPending());
+    EXPECT_EQ(page->redrawCount(), redraws);
+    EXPECT_FALSE(page->snackBar()->isVisible());
+
+    writeAll(dir.filePath("empty.txt"), {});
+    writeAll(dir.filePath("latin1.txt"), "{\"character\":\"caf\xe9\"}");
+    MyHomePageState hutao;
+    hutao.character = "hutao";
+    writeAll(dir.filePath("ganyu.txt"), QByteArray::fromStdString(buildText(hutao)).replace("\"fstar\":5", "\"fstar\":3"));
+    struct Case {
+        QString file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {dir.filePath("missing.txt"), "Error: could not read missing.txt: "},
+        {dir.filePath("empty.txt"), "Error: [json.exception.parse_error.101]"},
+        {dir.filePath("latin1.txt"), "Error: latin1.txt is not UTF-8 text"},
+        {dir.filePath("ganyu.txt"), "Error: \"fstar\": 3 is not an artifact star (4 or 5)"},
+    };
+    for (const Case& c : cases) {
+        page->hideSnackBar();
+        importBuildFile(*page, answering({}, c.file));
+        page->flushRedraw();
+        EXPECT_TRUE(redBarShown()) << c.message;
+        EXPECT_TRUE(page->snackBar()->text().startsWith(c.message)) << page->snackBar()->text().toStdString();
+        EXPECT_EQ(page->state().character, "ayaka");
+        EXPECT_EQ(buildText(page->state()), before);
+    }
+}
