@@ -14,7 +14,8 @@ struct AppSettings {
     static QString uploadToken();         // KORVATH_UPLOAD_TOKEN / "uploadToken"
 
     // The links page's outside community sites: each site's address and the address of the
-    // picture its tab shows, and the wiki's name (the wish counter's button shows its host).
+    // picture its tab shows, and the wiki's name (the wish counter's button shows its host, and
+    // so does the wiki's without a name).
     static QString wikiSite();            // KORVATH_WIKI_SITE / "wikiSite"
     static QString wikiPicture();         // KORVATH_WIKI_PICTURE / "wikiPicture"
     static QString wikiName();            // KORVATH_WIKI_NAME / "wikiName"

@@ -109,18 +109,21 @@ QWidget* pictureGroup(const DBuild& r, const QColor& accent, QWidget* parent) {
     auto* group = new QWidget(parent);
     group->setObjectName("pictureGroup");
     group->setFixedSize(kColumnWidth, 170 + kGroupOverhang);
+    // The stand-in pictures take a darker shade, so that the refinement in the accent colour
+    // stays readable over the weapon.
+    const QColor pictureColor = accent.darker(170);
     const WeaponEntry* weapon = findWeapon(*r.weapon);
     const QString weaponName = weapon ? qs(weapon->name) : QString::fromStdString(*r.weapon);
-    auto* weaponTile = pictureTile(placeholderPixmap(weaponName, accent, 140, false), 170, group);
+    auto* weaponTile = pictureTile(placeholderPixmap(weaponName, pictureColor, 140, false), 170, group);
     weaponTile->setObjectName("weaponTile");
     weaponTile->move(0, kGroupOverhang);
     auto* refinement = textRow(refinementText(r), accent, 40, true, 50, group);
     refinement->setObjectName("refinementText");
     refinement->move(110, 120 + kGroupOverhang);
-    auto* setA = pictureTile(setPlaceholderPixmap(*r.artifactAselect, accent, 90), 100, group);
+    auto* setA = pictureTile(setPlaceholderPixmap(*r.artifactAselect, pictureColor, 90), 100, group);
     setA->setObjectName("setATile");
     setA->move(180, -40 + kGroupOverhang);
-    auto* setB = pictureTile(setPlaceholderPixmap(*r.artifactBselect, accent, 90), 100, group);
+    auto* setB = pictureTile(setPlaceholderPixmap(*r.artifactBselect, pictureColor, 90), 100, group);
     setB->setObjectName("setBTile");
     setB->move(180, 70 + kGroupOverhang);
     return group;

@@ -20,7 +20,10 @@ WebsitePage::WebsitePage(Navigator* nav, QWidget* parent)
     tabs_->setObjectName("siteTabs");
     body()->setContentsMargins(0, 0, 0, 0);
     body()->addWidget(tabs_);
-    addTab(tx("Tiravel Wiki"), AppSettings::wikiPicture(), AppSettings::wikiName(), &WebsitePage::openWikiSite);
+    // The wiki's name is a setting; without it the button shows the wiki's host.
+    const QString wikiName = AppSettings::wikiName();
+    addTab(tx("Tiravel Wiki"), AppSettings::wikiPicture(),
+           wikiName.isEmpty() ? QUrl(AppSettings::wikiSite()).host() : wikiName, &WebsitePage::openWikiSite);
     addTab(tx("Wish Counter"), AppSettings::wishCounterPicture(), QUrl(AppSettings::wishCounterSite()).host(),
            &WebsitePage::openWishCounterSite);
     addTab(tx("Abyss Statistics"), AppSettings::abyssStatsPicture(), tx("Abyss Statistics Site"),
