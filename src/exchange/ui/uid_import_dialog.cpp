@@ -150,7 +150,6 @@ UidImportDialog::UidImportDialog(MyHomePage& page) : QDialog(page.dialogParent()
     iconLayout_->setSpacing(8);
     iconLayout_->addStretch(1);
     iconScroll_->setWidget(iconRow_);
-    iconScroll_->setFixedHeight(kIconSize + 8 + 4 + iconScroll_->horizontalScrollBar()->sizeHint().height());
     column->addWidget(iconScroll_);
     column->addSpacing(10);
 
@@ -182,7 +181,7 @@ UidImportDialog::UidImportDialog(MyHomePage& page) : QDialog(page.dialogParent()
     banner_->setAutoFillBackground(true);
     outer->addWidget(banner_);
 
-    resize(420, sizeHint().height());
+    resize(420, 1);  // fitHeight gives it the height its content needs
     connect(&ThemeSwitcher::instance(), &ThemeSwitcher::themeChanged, this, [this] { refresh(); });
     connect(this, &QDialog::finished, this, [this] {
         closed_ = true;
@@ -208,6 +207,7 @@ void UidImportDialog::refresh() {
     }
     if (!iconsBuilt_ || shownSlots_ != s.showcasecharacters) rebuildIcons();
     hint_->setVisible(s.showcasedata.has_value());
+    fitHeight();
 
     const QColor primary = primaryColor();
     importButton_->setColor(primary);
@@ -260,6 +260,19 @@ void UidImportDialog::rebuildIcons() {
     }
     shownSlots_ = s.showcasecharacters;
     iconsBuilt_ = true;
+    // An empty row is only its scrollbar.
+    const int bar = iconScroll_->horizontalScrollBar()->sizeHint().height();
+    iconScroll_->setFixedHeight(at > 0 ? kIconSize + 8 + 4 + bar : bar);
+}
+
+void UidImportDialog::fitHeight() {
+    // Wrapped texts need the height their width gives them.
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > 0 && needed != minimumHeight()) {
+        setMinimumHeight(needed);
+        if (height() < needed) resize(width(), needed);
+    }
 }
 
 QList<QAbstractButton*> UidImportDialog::iconButtons() const {

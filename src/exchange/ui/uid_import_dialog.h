@@ -80,6 +80,7 @@ public:
 private:
     void refresh();
     void rebuildIcons();
+    void fitHeight();
     void showFailureBar(const QString& text);
 
     MyHomePage& page_;
