@@ -287,8 +287,6 @@ QList<QAbstractButton*> UidImportDialog::iconButtons() const {
 
 void UidImportDialog::showFailureBar(const QString& text) { page_.showSnackBar(text, QColor(0xF4, 0x43, 0x36)); }
 
-void UidImportDialog::hideShowcaseSnack() { page_.hideSnackBar(); }
-
 UidImportDialog* showSimpleDialogu(MyHomePage& page) {
     MyHomePageState& s = page.state();
     if (s.uid.empty()) {

@@ -59,10 +59,9 @@ public:
     // written. The dialog stays open.
     void setpanelfromuid(int slot);
 
-    // The red bar for a reply whose status is not 200.
+    // The red bar for a reply whose status is not 200. Like every bar of the fetch, its "×"
+    // hides the bar shown at that moment, whether the dialog is still open or not.
     void showShowcaseFailure(int status);
-    // The "×" of the fetch's bars: hides the bar shown now.
-    void hideShowcaseSnack();
 
     // How long the showcase service has to answer (tests shorten it).
     int requestTimeoutMs = kShowcaseTimeoutMs;
