@@ -51,7 +51,7 @@ void UidImportDialog::fetchShowcase(const ArgonTimerButton::StartFunction& start
     const QUrl url = showcaseUrl(uid);
     if (!HttpClient::isAllowedAddress(url)) {
         qWarning().noquote() << "Showcase request refused: the showcase address is not set or not https:"
-                             << logText(AppSettings::showcaseServer().toStdString());
+                             << QString::fromStdString(addressForLog(AppSettings::showcaseServer().toStdString()));
         showFailureBar(tx("The showcase service's address is not set or not allowed"));
         return;
     }
@@ -109,7 +109,7 @@ void UidImportDialog::setpanelfromuid(int slot) {
         showFailureBar(tx("This character's showcase data cannot be imported"));
         return;
     }
-    const StagedShowcaseCharacter staged = std::move(*result.staged);
+    const StagedShowcaseCharacter& staged = *result.staged;
     setDialogState([this, &staged] {
         applyShowcaseCharacter(page_.state(), staged);
         // Switching the theme makes the character current and redraws the whole app.
