@@ -4,6 +4,7 @@
 #include "calculator/ui/my_home_page.h"
 #include "exchange/ui/build_file.h"
 #include "exchange/ui/paste_build.h"
+#include "exchange/ui/uid_import_dialog.h"
 
 namespace korvath {
 
@@ -12,6 +13,7 @@ void installPageServices(MyHomePage& page) {
     page.pasteBuildAction = [&page] { pasteBuild(page); };
     page.importBuildFileAction = [&page] { importBuildFile(page); };
     page.exportBuildFileAction = [&page] { exportBuildFile(page); };
+    page.uidImportOpener = [&page] { openUidImport(page); };
 }
 
 }  // namespace korvath
