@@ -19,6 +19,7 @@ korvath::MyHomePageState stateOf(const korvath::CharacterInfo& c) {
     s.yunjinqOn = true;
     s.hutaoparamitaOn = s.ittoroyaldescentOn = s.ittobloodlineOn = s.xiaobaneofallevilOn = true;
     s.spreadOn = s.aggravateOn = true;
+    s.kokominereidsascensionOn = s.ayatoc1On = s.echo4pc = s.tsuba4pc = true;
     s.stat5EMOn = true;
     s.stat5EM = 150;
     korvath::runBuildPass(s, c.color);

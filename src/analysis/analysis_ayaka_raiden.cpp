@@ -40,8 +40,7 @@ double raidenEnergyRechargeGain(const MyHomePageState& s, double M, double step)
         const double cap = 10 * s.weaponref + 70;
         if (!(stepped >= cap)) atkGain = s.basicatk / 100.0 * step * (7 * s.weaponref + 21) / 100;
     }
-    double burstBonus = 0.0;
-    if (s.tsuba4pc && !((s.allER + step) / 4 >= 75)) burstBonus = step / 4;
+    const double burstBonus = severedFateBurstBonusStep(s.tsuba4pc, s.allER, step);
     const double electroBonus = 0.004 * step;
     return 100 * (s.allatk + atkGain) * (M + burstBonus / 100 + electroBonus) / (s.allatk * M) - 100;
 }

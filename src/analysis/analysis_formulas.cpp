@@ -35,6 +35,22 @@ double tableValueOrNothing(const std::map<int, double>& table, int key) {
     return value;
 }
 
+double echoesExpectedAddition(const MyHomePageState& s) { return s.echo4pc ? s.allatk * 35.28 / 100 : 0.0; }
+
+double yunjinBurstAddition(const MyHomePageState& s) {
+    if (!s.yunjinqOn) return 0.0;
+    double byLevel = 0.0;
+    double byParty = 0.0;
+    if (!lookupInto(s.yunjinqbylevel, s.yunjinqlv, byLevel) || !lookupInto(s.yunjinbypartynum, s.yunjinpartynum, byParty))
+        return 0.0;
+    return s.yunjindef * (byLevel + byParty) / 100;
+}
+
+double severedFateBurstBonusStep(bool tsuba4pc, double allER, double step) {
+    if (!tsuba4pc || (allER + step) / 4 >= 75) return 0.0;
+    return step / 4;
+}
+
 AnalysisCardRow critRateRow(double critRate, double critDamage) {
     const double current = expectedCritFactor(critRate, critDamage);
     return statRow(AnalysisStat::critRate,
@@ -62,6 +78,12 @@ AnalysisCardRow emAmplifyingRow(int allEM, bool witch4pc) {
     const double current = amplifyingFactor(allEM, witch4pc);
     return statRow(AnalysisStat::em, [&](double s) {
         return percentGrowth(amplifyingFactor(allEM + static_cast<long long>(s), witch4pc), current);
+    });
+}
+
+AnalysisCardRow severedFateEnergyRechargeRow(double bonusFactorM, bool tsuba4pc, double allER) {
+    return statRow(AnalysisStat::energyRecharge, [&](double s) {
+        return percentGrowth(bonusFactorM + severedFateBurstBonusStep(tsuba4pc, allER, s) / 100, bonusFactorM);
     });
 }
 

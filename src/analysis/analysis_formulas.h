@@ -42,6 +42,19 @@ double amplifyingFactor(long long mastery, bool witch4pc);
 // or 0 where the table has none (an imported value), so that the addition is left out.
 double tableValueOrNothing(const std::map<int, double>& table, int key);
 
+// Flat additions that several targets share, 0 while their condition is off:
+// the Echoes of an Offering 4-piece effect at its expected value, allatk × 35.28 / 100;
+double echoesExpectedAddition(const MyHomePageState& s);
+// Yun Jin's burst, yunjindef × (yunjinqbylevel[yunjinqlv] + yunjinbypartynum[yunjinpartynum]) /
+// 100, left out as a whole where either table has no entry for its key.
+double yunjinBurstAddition(const MyHomePageState& s);
+
+// The burst bonus that the Emblem of Severed Fate 4-piece effect draws from an Energy Recharge
+// step (a quarter of the Energy Recharge, at most 75): the whole quarter of the step while the
+// stepped quarter stays below 75 (or is not a number), nothing once it reaches 75, and nothing
+// without the effect.
+double severedFateBurstBonusStep(bool tsuba4pc, double allER, double step);
+
 // ---- rows that recur -----------------------------------------------------------------
 
 // Crit Rate: x = 100 × E(CR + s, CD) / E(CR, CD) − 100; the cap applies to CR + s.
@@ -55,6 +68,9 @@ AnalysisCardRow damageBonusRatioRow(double bonusFactorM);
 AnalysisCardRow resDebuffRow(int resistance);
 // EM, amplifying form: x = 100 × F(EM + s) / F(EM) − 100.
 AnalysisCardRow emAmplifyingRow(int allEM, bool witch4pc);
+// Energy Recharge of a burst hit whose only gain is the Severed Fate bonus:
+// x = 100 × (M + severedFateBurstBonusStep(s) / 100) / M − 100, also where the bonus is 0.
+AnalysisCardRow severedFateEnergyRechargeRow(double bonusFactorM, bool tsuba4pc, double allER);
 // ATK of a single hit without flat additions, ratio form: x = 100 × s × basicatk / allatk.
 AnalysisCardRow atkRatioRow(int basicatk, double allatk);
 // ATK of a single hit with flat additions: x = 100 × s × basicatk × (multiplier / 100) / B,

@@ -5,6 +5,7 @@
 #include "exchange/ui/build_file.h"
 #include "exchange/ui/paste_build.h"
 #include "exchange/ui/share_build.h"
+#include "exchange/ui/uid_import_dialog.h"
 
 namespace korvath {
 
@@ -14,6 +15,7 @@ void installPageServices(MyHomePage& page) {
     page.importBuildFileAction = [&page] { importBuildFile(page); };
     page.exportBuildFileAction = [&page] { exportBuildFile(page); };
     page.shareBuildAction = [&page] { shareBuild(page); };
+    page.uidImportOpener = [&page] { openUidImport(page); };
 }
 
 }  // namespace korvath

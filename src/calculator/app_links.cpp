@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "exchange/showcase_request.h"
+
 namespace korvath {
 
 namespace {
@@ -104,13 +106,17 @@ std::optional<std::string> uriQueryParameter(const std::string& uri, const std::
 
 std::optional<std::string> importUidFromLink(const std::string& link) {
     auto uid = uriQueryParameter(link, "uid");
-    if (!uid || uid->empty()) return std::nullopt;
+    if (!uid || !isShowcaseUid(*uid)) return std::nullopt;
     return uid;
 }
 
 LinkDecision classifyLink(const std::optional<std::string>& link) {
     LinkDecision d;
     if (!link || link->empty()) return d;
+    if (link->size() > kMaxLinkLength) {
+        d.consoleLines = {"link of " + std::to_string(link->size()) + " bytes is too long, ignored"};
+        return d;
+    }
 
     d.link = lowerAscii(*link);
     d.consoleLines = {"handle link:", d.link};
@@ -122,9 +128,11 @@ LinkDecision classifyLink(const std::optional<std::string>& link) {
         auto uid = uriQueryParameter(d.link, "uid", &malformed);
         if (malformed) {
             d.consoleLines.push_back("malformed link query, ignored");
-        } else if (uid && !uid->empty()) {
+        } else if (uid && isShowcaseUid(*uid)) {
             d.action = LinkAction::importUid;
             d.uid = *uid;
+        } else if (uid && !uid->empty()) {
+            d.consoleLines.push_back("import link uid is not 1 to 10 digits, ignored");
         }
     } else {
         d.action = LinkAction::noHandler;

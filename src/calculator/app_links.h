@@ -1,6 +1,7 @@
 #pragma once
 // Incoming app links: which links the app answers and what they carry. Widget-free; the
 // Qt layer (calculator/ui/app_links_ui.h) receives the links and acts on the decision.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,9 +10,12 @@ namespace korvath {
 
 inline constexpr const char* kAppWidgetLink = "zirevevizar://widget/open";
 inline constexpr const char* kImportLinkPrefix = "nimbusden://app/import";
+// A longer link is ignored unread.
+inline constexpr std::size_t kMaxLinkLength = 4096;
 
 enum class LinkAction {
-    none,               // nothing to do (no link, or an import link without a usable uid)
+    none,               // nothing to do (no link, a link that is too long, or an import link
+                        // without a usable uid)
     openAppWidgetPage,  // the companion-settings link
     importUid,          // an import link with a non-empty uid
     noHandler,          // a link the app does not answer
@@ -24,14 +28,16 @@ struct LinkDecision {
     std::vector<std::string> consoleLines;  // what to write to the console, line by line
 };
 
-// Classifies a link: absent or empty gives nothing; otherwise the link is lower-cased
-// (ASCII letters), logged as "handle link:" and the link, and matched against the companion
-// link (exact) and the import link (prefix).
+// Classifies a link: absent or empty gives nothing, and so does a link longer than
+// kMaxLinkLength (logged by its length only); otherwise the link is lower-cased (ASCII
+// letters), logged as "handle link:" and the link, and matched against the companion link
+// (exact) and the import link (prefix). An import link counts only with a uid of 1 to 10
+// digits.
 LinkDecision classifyLink(const std::optional<std::string>& link);
 
-// The decoded value of the "uid" query parameter of an import link; nothing when the link has
-// no such parameter, its value is empty, or its value is malformed (a bad percent escape or
-// a value that does not decode to UTF-8).
+// The decoded value of the "uid" query parameter of an import link when it is a UID of 1 to
+// 10 digits; nothing when the link has no such parameter, its value is malformed (a bad
+// percent escape or a value that does not decode to UTF-8) or is not such a UID.
 std::optional<std::string> importUidFromLink(const std::string& link);
 
 // Query parsing: the decoded value of the first parameter `name` in the query part of a URI

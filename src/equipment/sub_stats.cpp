@@ -82,6 +82,12 @@ double held(const SubStatRow& row, double value) { return std::clamp(value, 0.0,
 
 const SubStatRow& subStatRow(SubStat stat) { return substatrows[indexOf(stat)]; }
 
+std::optional<SubStat> subStatOfField(std::string_view field) {
+    for (const SubStatRow& row : substatrows)
+        if (row.field == field) return row.stat;
+    return std::nullopt;
+}
+
 double subStatValue(const MyHomePageState& state, int slot, SubStat stat) {
     const SlotFields* f = fieldsOf(slot);
     if (!f) return 0.0;
@@ -112,6 +118,13 @@ int countSubStatsOn(const MyHomePageState& state, int slot) {
 void syncSubStatCount(MyHomePageState& state, int slot) {
     const SlotFields* f = fieldsOf(slot);
     if (f) state.*f->count = countSubStatsOn(state, slot);
+}
+
+void storeSubStat(MyHomePageState& state, int slot, SubStat stat, bool on, double value) {
+    const SlotFields* f = fieldsOf(slot);
+    if (!f) return;
+    state.*f->on[indexOf(stat)] = on;
+    storeValue(state, *f, stat, value);
 }
 
 double sliderValue(const SubStatRow& row, double position) {

@@ -48,6 +48,9 @@ extern const std::array<SubStatRow, kSubStatRowCount> substatrows;
 
 const SubStatRow& subStatRow(SubStat stat);
 
+// The row whose field name (after "stat<N>") is `field`: "atkpercent" gives AtkPercent.
+std::optional<SubStat> subStatOfField(std::string_view field);
+
 // ---- the fields of one slot -------------------------------------------------------------
 // `slot` is 1 to 5; a slot outside that range has no fields: readers give 0 / false / "" and
 // writers do nothing.
@@ -63,6 +66,11 @@ std::string subStatValueText(const MyHomePageState& state, int slot, SubStat sta
 int countSubStatsOn(const MyHomePageState& state, int slot);
 // Sets `stat<slot>count` to countSubStatsOn. The imports call it after writing a slot.
 void syncSubStatCount(MyHomePageState& state, int slot);
+
+// Writes a switch and a value exactly as given, without the editor's rules (no limit, no
+// rounding, no range): the imports' write. A whole row takes the value as an int; the
+// count is not touched.
+void storeSubStat(MyHomePageState& state, int slot, SubStat stat, bool on, double value);
 
 // ---- the rules of the controls (pure) ------------------------------------------------------
 

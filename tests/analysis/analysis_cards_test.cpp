@@ -50,6 +50,22 @@ TEST(AnalysisCards, EachAnalysedCharacterGetsOneCardWithItsTargetBoxAndRows) {
          {S::atk, S::critRate, S::critDamage, S::damageBonus, S::resDebuff, S::em}},
         {"nahida", kCardWide, {"Analysis Target:", "Tri-Karma Purification DMG"},
          {S::atk, S::critRate, S::critDamage, S::damageBonus, S::resDebuff, S::em}},
+        {"keqing", kCardWide, {"Analysis Target:", "Starward Sword Last Attack DMG"},
+         {S::atk, S::critRate, S::critDamage, S::damageBonus, S::resDebuff, S::em}},
+        {"fischl", kCardWide, {"Analysis Target:", "Oz’s ATK DMG"},
+         {S::atk, S::critRate, S::critDamage, S::damageBonus, S::resDebuff, S::em}},
+        {"wanderer", kCardWide, {"Analysis Target:", "Kuugo: Fushoudan 1-Hit DMG"},
+         {S::atk, S::critRate, S::critDamage, S::damageBonus, S::resDebuff}},
+        {"ayato", kCardSquare, {"Analysis Target:", "Shunsuiken 2-Hit Damage"},
+         {S::atk, S::critRate, S::critDamage, S::damageBonus, S::resDebuff, S::hp}},
+        {"xiangling", kCardSquare, {"Analysis Target:", "Pyronado Damage"},
+         {S::atk, S::critRate, S::critDamage, S::damageBonus, S::resDebuff, S::em, S::energyRecharge}},
+        {"xingqiu", kCardSquare, {"Analysis Target:", "Guhua Sword:Raincutter rain sword Damage"},
+         {S::atk, S::critRate, S::critDamage, S::damageBonus, S::resDebuff, S::energyRecharge}},
+        {"yelan", kCardSquare, {"Analysis Target:", "Exquisite Throw Damage"},
+         {S::hp, S::critRate, S::critDamage, S::damageBonus, S::resDebuff, S::energyRecharge}},
+        {"kokomi", kCardSquare, {"Analysis Target:", "Nereid's Ascension", "1-Hit Damage"},
+         {S::atk, S::hp, S::damageBonus, S::resDebuff, S::healingBonus}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.character);
@@ -69,11 +85,28 @@ TEST(AnalysisCards, EachAnalysedCharacterGetsOneCardWithItsTargetBoxAndRows) {
     }
 }
 
+TEST(AnalysisCards, TartagliaGetsTheMeleeBurstCardThenTheRagingTideCardWithoutIcon) {
+    const std::vector<AnalysisCard> cards = analysisCards(analysisState("tartaglia"));
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0].size.width, 500);
+    EXPECT_EQ(cards[0].size.height, 500);
+    EXPECT_EQ(cards[0].iconimage, "images/tartaglia.png");
+    EXPECT_EQ(headingOf(cards[0]), (std::vector<std::string>{"Analysis Target:", "Havoc:Obliteration Melee Damage"}));
+    EXPECT_EQ(statsOf(cards[0]),
+              (std::vector<AnalysisStat>{S::atk, S::critRate, S::critDamage, S::damageBonus, S::resDebuff, S::em}));
+    EXPECT_EQ(cards[1].size.width, 500);
+    EXPECT_EQ(cards[1].size.height, 300);
+    EXPECT_TRUE(cards[1].iconimage.empty());
+    EXPECT_EQ(cards[1].character, "tartaglia");
+    EXPECT_EQ(headingOf(cards[1]), (std::vector<std::string>{"Analysis Target:", "Raging Tide Normal Attack Damage"}));
+    EXPECT_TRUE(cards[1].subtitle);
+    EXPECT_EQ(statsOf(cards[1]),
+              (std::vector<AnalysisStat>{S::atk, S::critRate, S::critDamage, S::damageBonus, S::resDebuff}));
+}
+
 TEST(AnalysisCards, CharactersWithoutAnAnalysisGetTheCardThatSaysSo) {
-    // Zhongli, Tighnari, Nilou, Cyno and the custom character have no analysis; the nine
-    // characters whose analyses are still to come show the same card for now.
-    for (const char* key : {"zhongli", "tighnari", "nilou", "cyno", "diy", "keqing", "fischl", "wanderer", "ayato",
-                            "xiangling", "tartaglia", "xingqiu", "yelan", "kokomi"}) {
+    // Zhongli, Tighnari, Nilou, Cyno and the custom character have no analysis.
+    for (const char* key : {"zhongli", "tighnari", "nilou", "cyno", "diy"}) {
         SCOPED_TRACE(key);
         const std::vector<AnalysisCard> cards = analysisCards(analysisState(key));
         ASSERT_EQ(cards.size(), 1u);
@@ -89,25 +122,45 @@ TEST(AnalysisCards, CharactersWithoutAnAnalysisGetTheCardThatSaysSo) {
 }
 
 TEST(AnalysisCards, EveryCharacterKeyHasATestAndAnUnknownKeyHasNone) {
-    for (const CharacterInfo& c : charactertable)
-        EXPECT_EQ(analysisCards(analysisState(std::string(c.key).c_str())).size(), 1u) << c.key;
+    // One card each, two for Tartaglia; only the five characters without an analysis get the
+    // card that says so.
+    int withoutAnalysis = 0;
+    for (const CharacterInfo& c : charactertable) {
+        const std::vector<AnalysisCard> cards = analysisCards(analysisState(std::string(c.key).c_str()));
+        EXPECT_EQ(cards.size(), c.key == "tartaglia" ? 2u : 1u) << c.key;
+        for (const AnalysisCard& card : cards) {
+            if (card.size.width == kCardNoAnalysis.width && card.size.height == kCardNoAnalysis.height) {
+                ++withoutAnalysis;
+                EXPECT_TRUE(card.rows.empty()) << c.key;
+            } else {
+                EXPECT_FALSE(card.rows.empty()) << c.key;
+            }
+        }
+    }
+    EXPECT_EQ(charactertable.size(), 24u);
+    EXPECT_EQ(withoutAnalysis, 5);
     for (const char* key : {"", "Ganyu", "ganyu ", "traveler"})
         EXPECT_TRUE(analysisCards(analysisState(key)).empty()) << '"' << key << '"';
 }
 
 TEST(AnalysisCards, AFreshStateBeforeAnyRedrawGivesNoNumberButADash) {
     // Before the first redraw every total is 0: the rows compare with 0 and show "-".
+    for (const CharacterInfo& c : charactertable) {
+        MyHomePageState s;
+        s.character = std::string(c.key);
+        for (const AnalysisCard& card : analysisCards(s))
+            for (const AnalysisCardRow& row : card.rows)
+                for (int i = 0; i < row.stepCount(); ++i) {
+                    const std::string text = row.resultNumber(i);
+                    EXPECT_EQ(text.find("nan"), std::string::npos) << c.key;
+                    EXPECT_EQ(text.find("inf"), std::string::npos) << c.key;
+                }
+    }
     MyHomePageState s;
     s.character = "ganyu";
-    const std::vector<AnalysisCard> cards = analysisCards(s);
-    ASSERT_EQ(cards.size(), 1u);
-    for (const AnalysisCardRow& row : cards[0].rows)
-        for (int i = 0; i < row.stepCount(); ++i) {
-            const std::string text = row.resultNumber(i);
-            EXPECT_EQ(text.find("nan"), std::string::npos);
-            EXPECT_EQ(text.find("inf"), std::string::npos);
-        }
-    EXPECT_EQ(cards[0].rows[0].resultNumber(0), "-");
+    EXPECT_EQ(analysisCards(s)[0].rows[0].resultNumber(0), "-");
+    s.character = "kokomi";
+    EXPECT_EQ(analysisCards(s)[0].rows[0].resultNumber(0), "-");  // over a damage base of 0
 }
 
 }  // namespace

@@ -27,11 +27,16 @@ TEST(AppLinks, LinkTable) {
         {"nimbusden://app/import?x=2&uid=42&uid=43", LinkAction::importUid, "42"},
         {"nimbusden://app/import?uid=%31%32%33", LinkAction::importUid, "123"},
         {"nimbusden://app/import?u%69d=7", LinkAction::importUid, "7"},
-        {"nimbusden://app/import?uid=800+1", LinkAction::importUid, "800 1"},
-        {"nimbusden://app/import?uid=%E6%9D%B1", LinkAction::importUid, "\xE6\x9D\xB1"},
         {"nimbusden://app/import?uid=9#frag", LinkAction::importUid, "9"},
-        // Lower-casing comes first, so letters in the uid arrive in lower case.
-        {"nimbusden://app/import?uid=AbC", LinkAction::importUid, "abc"},
+        {"nimbusden://app/import?uid=1234567890", LinkAction::importUid, "1234567890"},
+        // Only a UID of 1 to 10 digits is taken.
+        {"nimbusden://app/import?uid=800+1", LinkAction::none, ""},
+        {"nimbusden://app/import?uid=%E6%9D%B1", LinkAction::none, ""},
+        {"nimbusden://app/import?uid=AbC", LinkAction::none, ""},
+        {"nimbusden://app/import?uid=12345678901", LinkAction::none, ""},
+        {"nimbusden://app/import?uid=..%2F..%2Fx", LinkAction::none, ""},
+        {"nimbusden://app/import?uid=12%00", LinkAction::none, ""},
+        {"nimbusden://app/import?uid=-5", LinkAction::none, ""},
         // Ignored import links.
         {"nimbusden://app/import?uid=", LinkAction::none, ""},
         {"nimbusden://app/import?uid", LinkAction::none, ""},
@@ -66,6 +71,25 @@ TEST(AppLinks, ConsoleLines) {
     EXPECT_EQ(classifyLink("nimbusden://app/import?uid=").consoleLines,
               (Lines{"handle link:", "nimbusden://app/import?uid="}));
     EXPECT_EQ(classifyLink("nimbusden://app/IMPORT?uid=5").link, "nimbusden://app/import?uid=5");
+    EXPECT_EQ(classifyLink("nimbusden://app/import?uid=12a").consoleLines,
+              (Lines{"handle link:", "nimbusden://app/import?uid=12a", "import link uid is not 1 to 10 digits, ignored"}));
+}
+
+TEST(AppLinks, ALinkPastTheLengthLimitIsIgnoredUnread) {
+    const std::string prefix = "nimbusden://app/import?uid=1&pad=";
+    std::string atLimit = prefix + std::string(kMaxLinkLength - prefix.size(), 'x');
+    EXPECT_EQ(classifyLink(atLimit).action, LinkAction::importUid);
+
+    const std::string tooLong = atLimit + "x";
+    const LinkDecision d = classifyLink(tooLong);
+    EXPECT_EQ(d.action, LinkAction::none);
+    EXPECT_EQ(d.link, "");  // not even lower-cased
+    EXPECT_EQ(d.consoleLines, std::vector<std::string>{"link of 4097 bytes is too long, ignored"});
+
+    // A link of a million digits is refused without storing anything.
+    const LinkDecision huge = classifyLink("nimbusden://app/import?uid=" + std::string(1000000, '7'));
+    EXPECT_EQ(huge.action, LinkAction::none);
+    EXPECT_EQ(huge.uid, "");
 }
 
 TEST(AppLinks, QueryDecoding) {

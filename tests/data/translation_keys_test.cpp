@@ -33,7 +33,7 @@ std::string unescape(const std::string& s) {
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '\\' && i + 1 < s.size()) {
             ++i;
-            out += s[i] == 'n' ? '\n' : s[i];
+            out += s[i] == 'n' ? '\n' : s[i] == 'r' ? '\r' : s[i] == 't' ? '\t' : s[i];
         } else {
             out += s[i];
         }

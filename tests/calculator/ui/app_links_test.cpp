@@ -90,6 +90,9 @@ TEST(AppLinkHandler, DispatchesLinksToThePage) {
         {"nimbusden://app/importer?uid=1", {"pop", "uid:1"}, "1"},
         {"nimbusden://app/import?uid=", {}, ""},
         {"nimbusden://app/import?uid=%38%30%30", {"pop", "uid:800"}, "800"},
+        // A UID that is not 1 to 10 digits is never stored and opens nothing.
+        {"nimbusden://app/import?uid=..%2f..%2fx", {}, ""},
+        {"nimbusden://app/import?uid=12345678901", {}, ""},
         {"", {}, ""},
     };
     for (const auto& c : cases) {
