@@ -55,6 +55,8 @@ QString themeStyleSheet(int n) {
                "QPushButton { border-radius: %4px; padding: 6px 12px; background: %3; border: 1px solid %1; }"
                "QPushButton:hover { background: %1; color: white; }"
                "QPushButton:pressed { background: %2; color: white; }"
+               "QPushButton[dataButton=\"true\"] { background: %1; color: white; border: none; }"
+               "QPushButton[dataButton=\"true\"]:hover { background: %2; }"
                "QSlider::handle:horizontal { background: %1; border-radius: %5px; width: 16px; margin: -6px 0; }"
                "QSlider::sub-page:horizontal { background: %1; border-radius: 2px; }"
                "QSlider::groove:horizontal { height: 4px; background: %3; border-radius: 2px; }"

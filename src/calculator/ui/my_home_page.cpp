@@ -258,6 +258,8 @@ bool MyHomePage::eventFilter(QObject* watched, QEvent* event) {
 
 void MyHomePage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // The screen lays itself out for the window's size in a pass like any other.
+    requestRedraw();
 }
 
 }  // namespace korvath
