@@ -5,7 +5,7 @@
 // an OpenStateMemory comes back as the user left it.
 //
 //   OpenStateMemory& memory = ...;                 // lives as long as the page
-//   auto* section = new ExpandableSection(tx("Usual Buffs"));
+//   auto* section = new ExpandableSection(title);
 //   section->remember(&memory, "usualBuffs", /*initiallyOpen=*/false);
 //   section->contentLayout()->addWidget(chips);
 //

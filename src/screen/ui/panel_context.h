@@ -18,7 +18,7 @@
 //       card->column()->addWidget(keyedBlock(ctx,
 //           [&s] { return QString::fromStdString(s.character); },
 //           [](const PanelContext& inner, KeyedContainer& block) {
-//               block.column()->addWidget(boundChip(inner, "toggleGanyuC1", tx("C1")));
+//               block.column()->addWidget(boundChip(inner, "toggleDiyAggravate", tx("Aggravate On")));
 //           }));
 //       return card;
 //   }
