@@ -25,7 +25,6 @@ MyApp::MyApp() {
 }
 
 MyApp* startApplication() {
-    QApplication::setStyle("Fusion");
     Localizer::instance().initialize(QLocale::system().name());
     ThemeSwitcher::instance().apply();
     auto* app = new MyApp();

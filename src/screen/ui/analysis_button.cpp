@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/localization.h"
+#include "calculator/ui/drawer.h"
 #include "calculator/ui/my_home_page.h"
 #include "screen/ui/data_column.h"
 
@@ -19,7 +20,8 @@ AnalysisButton::AnalysisButton(MyHomePage& page) : QAbstractButton(&page), page_
     connect(&Localizer::instance(), &Localizer::languageChanged, this, [this] { setToolTip(tx("Panel Analysis")); });
     page.installEventFilter(this);
     place();
-    raise();
+    // Above the page's body, below the drawer and the snack bar when they show.
+    if (page.drawer()) stackUnder(page.drawer());
     show();
 }
 
@@ -30,7 +32,6 @@ bool AnalysisButton::eventFilter(QObject* watched, QEvent* event) {
 
 void AnalysisButton::place() {
     move(page_.width() - kSize - kMargin, page_.height() - kSize - kMargin);
-    raise();
 }
 
 void AnalysisButton::paintEvent(QPaintEvent*) {

@@ -96,9 +96,20 @@ void CharacterCard::showCharacter(const std::string& key) {
 }
 
 void CharacterCard::paintEvent(QPaintEvent*) {
+    // Drawn once per character and size, then copied: a redraw repaints the column often.
+    if (splash_.size() != size() * devicePixelRatio() || splashFor_ != shown_) {
+        splash_ = QPixmap(size() * devicePixelRatio());
+        splash_.setDevicePixelRatio(devicePixelRatio());
+        QPainter p(&splash_);
+        paintSplash(p);
+        splashFor_ = shown_;
+    }
+    QPainter(this).drawPixmap(0, 0, splash_);
+}
+
+void CharacterCard::paintSplash(QPainter& p) const {
     // The splash picture covers the whole column over the theme's light colour. Without the
     // game's artwork it is drawn: a wash of the character's accent colour and its initials.
-    QPainter p(this);
     p.fillRect(rect(), ground_);
     QLinearGradient wash(rect().topLeft(), rect().bottomRight());
     QColor top = accent_;

@@ -2,6 +2,7 @@
 // The character column: the current character's splash picture over the theme's light colour,
 // and, centred, a dark header box with the character's element emblem and name, a gap, and the
 // level box with the sliders for level, the three talent levels and the constellation.
+#include <QPixmap>
 #include <QWidget>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "screen/ui/panel_context.h"
 
 class QLabel;
+class QPainter;
 
 namespace korvath {
 
@@ -36,6 +38,7 @@ protected:
 
 private:
     void showCharacter(const std::string& key);
+    void paintSplash(QPainter& p) const;
 
     const MyHomePageState& state_;
     std::string shown_;
@@ -45,6 +48,8 @@ private:
     QColor ground_;
     QColor accent_;
     QString initials_;
+    QPixmap splash_;  // the painted splash, for splashFor_ at the widget's size
+    std::string splashFor_;
 };
 
 }  // namespace korvath

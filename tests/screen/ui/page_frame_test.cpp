@@ -1,6 +1,8 @@
 // The page frame offscreen: where the five pieces stand and how high they are at a narrow, a
 // middle and a wide window and after a resize; the data buttons and the analysis button run
-// their hooks (and only log while a hook is unset); the scale sliders store their stops.
+// their hooks (and only log while a hook is unset); the scale sliders store their stops; a theme
+// switch recolours the page from the palette.
+#include <QApplication>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -8,6 +10,7 @@
 
 #include <vector>
 
+#include "calculator/ui/drawer.h"
 #include "calculator/ui/scale_sliders.h"
 #include "calculator_page_fixture.h"
 #include "screen/ui/analysis_button.h"
@@ -154,6 +157,11 @@ TEST_F(PageFrameTest, DataButtonsAndTheAnalysisButtonRunTheirHooks) {
     resizeWindow(900, 700);
     EXPECT_EQ(analysis->geometry().bottomRight(),
               QPoint(page->width() - AnalysisButton::kMargin - 1, page->height() - AnalysisButton::kMargin - 1));
+    // An open drawer covers it.
+    page->drawer()->open();
+    resizeWindow(1000, 700);
+    QWidget* top = page->childAt(analysis->geometry().center());
+    EXPECT_TRUE(top == page->drawer() || page->drawer()->isAncestorOf(top));
 }
 
 TEST_F(PageFrameTest, ScaleSlidersStopAtTheWholeNumbersOneToTen) {
@@ -182,6 +190,23 @@ TEST_F(PageFrameTest, TheCreditLineNamesTheConfiguredWebAddress) {
     credit = find<SelectableText>("creditLine");
     EXPECT_FALSE(credit->isHidden());
     EXPECT_EQ(credit->text(), tx("Provided by ") + "https://korvath.example/");
+}
+
+TEST_F(PageFrameTest, AThemeSwitchRecoloursTheAppBarAndTheDrawerWithoutAStyleSheet) {
+    auto colourAt = [](QWidget* w, QPoint p) { return QColor(w->grab().toImage().pixel(p)); };
+    QWidget* bar = page->findChild<QWidget*>("appBar");
+    EXPECT_EQ(colourAt(bar, QPoint(2, 2)), QColor(0x2196F3));  // Ganyu's blue
+    page->drawer()->open();
+    settle();
+    QWidget* header = page->drawer()->findChild<QWidget*>("drawerHeader");
+    ASSERT_NE(header, nullptr);
+
+    page->selectCharacter("hutao");
+    settle();
+    // The look is drawn from the palette: no style sheet is set (or re-polished) on a switch.
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    EXPECT_EQ(colourAt(bar, QPoint(2, 2)), QColor(0xF44336));  // Hu Tao's red
+    EXPECT_EQ(colourAt(header, QPoint(2, 2)), QColor(0xF44336));
 }
 
 }  // namespace
