@@ -27,7 +27,16 @@ ColumnScroll::ColumnScroll(QWidget* parent) : QScrollArea(parent) {
     column_->addStretch(1);
     setWidget(content_);
     content_->setAutoFillBackground(false);  // setWidget turned it on
-    new DragScroll(this);
+    // A mouse drag scrolls the column while it has something to scroll; otherwise the drag is
+    // left to the page around it.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
+        if (max > 0 && !drag_)
+            drag_ = new DragScroll(this);
+        else if (max == 0 && drag_) {
+            drag_->deleteLater();  // it may be handling the event that changed the range
+            drag_ = nullptr;
+        }
+    });
 }
 
 void ColumnScroll::addWidget(QWidget* widget) {

@@ -5,14 +5,18 @@
 // width it gets (heightForWidth), so it never scrolls and the page scrolls instead.
 //
 //   auto* col = new ColumnScroll;
-//   col->column()->addWidget(card);   // between the two stretches that centre the content
+//   col->addWidget(card);   // between the two stretches that centre the content
 //
-// A mouse drag on the column scrolls it as a finger would (DragScroll).
+// While the column has something to scroll, a mouse drag on it scrolls it as a finger would
+// (DragScroll); otherwise the drag reaches the page around it.
+#include <QPointer>
 #include <QScrollArea>
 
 class QVBoxLayout;
 
 namespace korvath {
+
+class DragScroll;
 
 class ColumnScroll : public QScrollArea {
     Q_OBJECT
@@ -31,6 +35,7 @@ public:
 private:
     QWidget* content_;
     QVBoxLayout* column_;
+    QPointer<DragScroll> drag_;
 };
 
 }  // namespace korvath

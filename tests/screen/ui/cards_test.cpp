@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -21,6 +24,7 @@
 #include "calculator_page_fixture.h"
 #include "equipment/ui/set_chooser.h"
 #include "equipment/ui/sub_stat_editor.h"
+#include "equipment/ui/weapon_picker.h"
 #include "screen/ui/artifact_cards.h"
 #include "screen/ui/character_card.h"
 #include "screen/ui/element_emblem.h"
@@ -92,6 +96,35 @@ TEST_F(CardsTest, EachSliderStopStoresItsTableKeyAndTheLabelFollows) {
     EXPECT_EQ(find<ArtifactCards>(), artifacts);
 }
 
+TEST_F(CardsTest, ASliderBeingDraggedKeepsItsDragWhileThePageRedraws) {
+    auto* slider = find<ValueSlider>("onLevelChanged");
+    slider->setValue(0);  // level 1: the drag passes all nine stops above it
+    settle();
+    const int redraws = page->redrawCount();
+    QStyleOptionSlider opt;
+    opt.initFrom(slider);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = slider->minimum();
+    opt.maximum = slider->maximum();
+    opt.sliderPosition = opt.sliderValue = slider->value();
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider);
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle.center());
+    ASSERT_TRUE(slider->isSliderDown());
+    for (int x = handle.center().x(); x <= slider->width() + 20; x += 4) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, handle.center().y()), slider->mapToGlobal(QPointF(x, 0)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+        settle();  // every stop the drag passes redraws the page
+        ASSERT_TRUE(slider->isSliderDown());
+    }
+    EXPECT_EQ(state().level, 90);
+    EXPECT_GE(page->redrawCount(), redraws + 9);
+    EXPECT_EQ(find<ValueSlider>("onLevelChanged"), slider);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 1, handle.center().y()));
+    EXPECT_FALSE(slider->isSliderDown());
+    EXPECT_EQ(find<QLabel>("onLevelChangedLabel")->text(), "Lv: 90");
+}
+
 TEST_F(CardsTest, ACharacterSwitchFromTheDrawerChangesTheCardTheAppBarAndTheWeapon) {
     CharacterCard* card = find<CharacterCard>();
     EXPECT_EQ(card->nameText()->text(), "Ganyu");
@@ -138,6 +171,22 @@ TEST_F(CardsTest, ACustomWeaponShowsItsTypesPicture) {
     page->flushRedraw();
     EXPECT_EQ(find<WeaponCard>()->shownWeapon(), "bow");
     EXPECT_EQ(find<WeaponCard>()->picture()->pixmap().toImage(), weaponPicture("bow", accentColor("ganyu"), 200).toImage());
+}
+
+TEST_F(CardsTest, TheWeaponPictureOpensThePickerAndTheCardShowsTheChoice) {
+    WeaponCard* card = find<WeaponCard>();
+    QTest::mouseClick(card->pictureButton(), Qt::LeftButton);
+    auto* picker = page->findChild<WeaponPicker*>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NE(picker->tile("skywardharp"), nullptr);
+    QTest::mouseClick(picker->tile("skywardharp"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(state().weapon, "skywardharp");
+    EXPECT_EQ(card->shownWeapon(), "skywardharp");
+    // A talent change keeps the picked weapon (no character switch).
+    find<ValueSlider>("onEskilllvChanged")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    settle();
+    EXPECT_EQ(card->shownWeapon(), "skywardharp");
 }
 
 TEST_F(CardsTest, ChoosingASetReachesTheStateAndTheTotals) {

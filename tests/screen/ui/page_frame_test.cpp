@@ -3,7 +3,10 @@
 // their hooks (and only log while a hook is unset); the scale sliders store their stops; a theme
 // switch recolours the page from the palette.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@
 #include "screen/ui/analysis_button.h"
 #include "screen/ui/data_column.h"
 #include "widgets/card_box.h"
+#include "widgets/column_scroll.h"
 #include "widgets/selectable_text.h"
 
 namespace korvath {
@@ -94,6 +98,36 @@ TEST_F(PageFrameTest, ColumnsFollowTheWindowWidthAndHeight) {
     expectStacked();
     EXPECT_EQ(pieces(), p);
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(heightFixed(p[i])) << i;
+}
+
+// Drags the mouse upwards by `distance` over `w`.
+void dragUp(QWidget* w, int distance) {
+    const QPoint start(w->width() / 2, std::min(w->height() - 5, 400));
+    QTest::mousePress(w, Qt::LeftButton, {}, start);
+    for (int d = 10; d <= distance; d += 10) {
+        const QPointF at(start.x(), start.y() - d);
+        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, {}, start - QPoint(0, distance));
+}
+
+TEST_F(PageFrameTest, AMouseDragScrollsTheColumnWhenItScrollsAndElseThePage) {
+    // Wide: the equipment column scrolls on its own.
+    resizeWindow(1600, 1000);
+    auto* column = find<ColumnScroll>();
+    ASSERT_GT(column->verticalScrollBar()->maximum(), 0);
+    QWidget* content = column->content();
+    dragUp(content, 150);
+    EXPECT_GE(column->verticalScrollBar()->value(), 100);
+
+    // Narrow: the columns are as high as their content and the page scrolls instead.
+    resizeWindow(600, 900);
+    ASSERT_EQ(column->verticalScrollBar()->maximum(), 0);
+    settle();
+    const int before = page->scrollArea()->verticalScrollBar()->value();
+    dragUp(content, 150);
+    EXPECT_GE(page->scrollArea()->verticalScrollBar()->value(), before + 100);
 }
 
 TEST_F(PageFrameTest, AResizeIsAPassThatRecomputesEveryDerivedValue) {
