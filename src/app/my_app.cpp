@@ -9,6 +9,7 @@
 #include "app/theme.h"
 #include "calculator/ui/my_home_page.h"
 #include "calculator/ui/navigation.h"
+#include "screen/ui/page_frame.h"
 
 namespace korvath {
 
@@ -17,13 +18,13 @@ MyApp::MyApp() {
     navigator_ = new Navigator(this);
     home_ = new MyHomePage(navigator_);
     navigator_->setRoot(home_);
+    installCalculatorScreen(*home_);
     installPageServices(*home_);
     setCentralWidget(navigator_);
     resize(1280, 800);
 }
 
 MyApp* startApplication() {
-    QApplication::setStyle("Fusion");
     Localizer::instance().initialize(QLocale::system().name());
     ThemeSwitcher::instance().apply();
     auto* app = new MyApp();

@@ -1,5 +1,7 @@
 #include "app/theme.h"
 
+#include "app/theme_style.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QSettings>
@@ -39,43 +41,22 @@ QPalette themePalette(int n) {
     return pal;
 }
 
-QString themeStyleSheet(int n) {
-    const ThemeSpec spec = themeSpec(n);
-    const MaterialPalette* p = findPalette(spec.palette.toStdString());
-    if (!p) return {};
-    const QString primary = shade(*p, 500).name();
-    const QString dark = shade(*p, 700).name();
-    const QString light = shade(*p, 100).name();
-    const int radius = spec.newerDesign ? 16 : 4;
-    // The app bar and primary buttons take the primary colour; the newer design style
-    // rounds every control more and tints surfaces lightly.
-    return QStringLiteral(
-               "#appBar { background: %1; }"
-               "#appBar QLabel, #appBar QToolButton { color: white; }"
-               "QPushButton { border-radius: %4px; padding: 6px 12px; background: %3; border: 1px solid %1; }"
-               "QPushButton:hover { background: %1; color: white; }"
-               "QPushButton:pressed { background: %2; color: white; }"
-               "QSlider::handle:horizontal { background: %1; border-radius: %5px; width: 16px; margin: -6px 0; }"
-               "QSlider::sub-page:horizontal { background: %1; border-radius: 2px; }"
-               "QSlider::groove:horizontal { height: 4px; background: %3; border-radius: 2px; }"
-               "QLineEdit, QComboBox { border-radius: %4px; }"
-               "QFrame#card { border-radius: %6px; background: white; }")
-        .arg(primary, dark, light)
-        .arg(radius)
-        .arg(8)
-        .arg(spec.newerDesign ? 12 : 4);
-}
-
 ThemeSwitcher& ThemeSwitcher::instance() {
     static ThemeSwitcher* t = new ThemeSwitcher();
     return *t;
 }
 
 void ThemeSwitcher::apply() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        app->setPalette(themePalette(number_));
-        app->setStyleSheet(themeStyleSheet(number_));
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) return;
+    // The theme's look is drawn from the palette, so that a switch is only a repaint.
+    auto* style = qobject_cast<ThemeStyle*>(app->style());
+    if (!style) {
+        style = new ThemeStyle;
+        app->setStyle(style);
     }
+    style->setNewerDesign(themeSpec(number_).newerDesign);
+    app->setPalette(themePalette(number_));
 }
 
 void ThemeSwitcher::switchTo(int n) {

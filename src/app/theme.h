@@ -15,9 +15,9 @@ struct ThemeSpec {
 // The theme of number n; an empty palette name for a number without a theme.
 ThemeSpec themeSpec(int n);
 
-// The palette and style sheet a theme number gives (plain light theme outside 0..23).
+// The palette a theme number gives (plain light theme outside 0..23). The application's style
+// (ThemeStyle) draws every themed control from it.
 QPalette themePalette(int n);
-QString themeStyleSheet(int n);
 
 class ThemeSwitcher : public QObject {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     // Reads the number saved by an earlier run and applies it, when there is one. Called
     // once after the first frame.
     void restoreSaved();
-    // Applies the current number to the application (palette and style sheet).
+    // Applies the current number to the application (its palette, and the design of ThemeStyle).
     void apply();
 
 signals:

@@ -61,7 +61,6 @@ TEST(StartUp, ThemesFollowTheCharactersPalettes) {
     // outside 0..23: the plain light theme
     for (int n : {-1, 24, 99}) {
         EXPECT_TRUE(themeSpec(n).palette.isEmpty());
-        EXPECT_TRUE(themeStyleSheet(n).isEmpty());
         EXPECT_NE(themePalette(n).color(QPalette::Highlight), QColor(0x2196F3));
     }
     EXPECT_EQ(findPalette("grey")->shade(350), 0xD6D6D6u);

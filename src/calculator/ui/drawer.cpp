@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -27,12 +28,14 @@ Drawer::Drawer(const MyHomePageState& state, std::function<std::optional<QString
                DrawerActions actions, QWidget* parent)
     : QWidget(parent), state_(state), serverVersion_(std::move(serverVersion)), actions_(std::move(actions)) {
     setObjectName("drawer");
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet("#drawer { background: rgba(0, 0, 0, 90); }");
+    // Painted and given by palette rather than by style sheets: a style sheet here would fix the
+    // palette of everything in the drawer, and the header would keep an old theme's colour.
     panel_ = new QWidget(this);
     panel_->setObjectName("drawerPanel");
-    panel_->setAttribute(Qt::WA_StyledBackground);
-    panel_->setStyleSheet("#drawerPanel { background: white; }");
+    QPalette white;
+    white.setColor(QPalette::Window, Qt::white);
+    panel_->setPalette(white);
+    panel_->setAutoFillBackground(true);
     auto* col = new QVBoxLayout(panel_);
     col->setContentsMargins(0, 0, 0, 0);
     scroll_ = new QScrollArea(panel_);
@@ -83,8 +86,9 @@ void Drawer::rebuild() {
     // 1: header
     auto* header = new QWidget(list_);
     header->setObjectName("drawerHeader");
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet("#drawerHeader { background: palette(highlight); }");
+    // The theme's primary colour, read from the palette when painted (it follows a theme switch).
+    header->setAutoFillBackground(true);
+    header->setBackgroundRole(QPalette::Highlight);
     auto* hcol = new QVBoxLayout(header);
     hcol->setContentsMargins(16, 24, 16, 12);
     headerPicture_ = new QLabel(header);
@@ -174,6 +178,11 @@ void Drawer::open() {
 }
 
 void Drawer::close() { hide(); }
+
+void Drawer::paintEvent(QPaintEvent*) {
+    // The dimmed page around the panel.
+    QPainter(this).fillRect(rect(), QColor(0, 0, 0, 90));
+}
 
 void Drawer::mousePressEvent(QMouseEvent* event) {
     // a tap on the scrim beside the panel closes the drawer

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -31,6 +32,27 @@
 
 namespace korvath {
 
+namespace {
+// The app bar's version box: white, rounded, its text in the theme's primary colour (read from
+// the palette when painted, so it follows a theme switch).
+class VersionBox : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(rect()), 6, 6);
+        p.setPen(palette().color(QPalette::Highlight));
+        p.setFont(font());
+        p.drawText(contentsRect(), static_cast<int>(alignment()), text());
+    }
+};
+}  // namespace
+
 MyHomePage::MyHomePage(Navigator* navigator, QWidget* parent)
     : QWidget(parent), state_(std::make_unique<MyHomePageState>()), navigator_(navigator) {
     setObjectName("MyHomePage");
@@ -44,7 +66,9 @@ MyHomePage::MyHomePage(Navigator* navigator, QWidget* parent)
 
     appBar_ = new QWidget(this);
     appBar_->setObjectName("appBar");
-    appBar_->setAttribute(Qt::WA_StyledBackground);
+    // The bar takes the theme's primary colour from the palette, so it follows a theme switch.
+    appBar_->setAutoFillBackground(true);
+    appBar_->setBackgroundRole(QPalette::Highlight);
     auto* bar = new QHBoxLayout(appBar_);
     menuButton_ = new QToolButton(appBar_);
     menuButton_->setObjectName("menuButton");
@@ -55,13 +79,21 @@ MyHomePage::MyHomePage(Navigator* navigator, QWidget* parent)
     QFont tf = title_->font();
     tf.setPointSizeF(tf.pointSizeF() * 1.3);
     title_->setFont(tf);
-    versionBox_ = new QLabel(appBar_);
+    for (QWidget* w : {static_cast<QWidget*>(menuButton_), static_cast<QWidget*>(title_)}) {
+        QPalette white = w->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        white.setColor(QPalette::ButtonText, Qt::white);
+        w->setPalette(white);
+    }
+    versionBox_ = new VersionBox(appBar_);
     versionBox_->setObjectName("versionBox");
     versionBox_->setTextFormat(Qt::PlainText);
     versionBox_->setAlignment(Qt::AlignCenter);
     versionBox_->setMinimumWidth(120);
-    versionBox_->setStyleSheet("#versionBox { background: white; color: palette(highlight); border-radius: 6px;"
-                               " font-size: 15px; padding: 2px 8px; }");
+    versionBox_->setContentsMargins(8, 2, 8, 2);
+    QFont vf = versionBox_->font();
+    vf.setPixelSize(15);
+    versionBox_->setFont(vf);
     bar->addWidget(menuButton_);
     bar->addStretch(1);
     bar->addWidget(title_);
@@ -258,6 +290,8 @@ bool MyHomePage::eventFilter(QObject* watched, QEvent* event) {
 
 void MyHomePage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // The screen lays itself out for the window's size in a pass like any other.
+    requestRedraw();
 }
 
 }  // namespace korvath

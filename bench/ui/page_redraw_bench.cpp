@@ -1,0 +1,93 @@
+// A whole redraw of the calculator page offscreen, as a player causes it: a slider moves (its
+// handler writes the state and requests a redraw), the redraw runs the build pass and every
+// refresher, and the events it leaves (layouts, repaints of the shown window) are processed.
+// Measured for Ganyu (stored results) and the custom character, and for a character switch
+// from the drawer (the theme changes too). Prints the median of each.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/my_app.h"
+#include "calculator/ui/my_home_page.h"
+#include "calculator/ui/value_slider.h"
+
+namespace {
+
+korvath::MyApp* app = nullptr;
+
+korvath::MyHomePage& page() { return *app->homePage(); }
+
+void settle() {
+    page().flushRedraw();
+    QCoreApplication::processEvents();
+}
+
+void showCharacter(const char* key) {
+    page().selectCharacter(QString::fromLatin1(key));
+    settle();
+}
+
+// Runs one timed step per iteration and reports the median in milliseconds.
+template <class Step>
+void timed(benchmark::State& state, Step step) {
+    std::vector<double> ms;
+    int i = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        step(i++);
+        const double elapsed = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(elapsed / 1e3);
+        ms.push_back(elapsed);
+    }
+    std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+}
+
+void sliderRedraw(benchmark::State& state, const char* character) {
+    showCharacter(character);
+    auto* slider = page().findChild<korvath::ValueSlider*>("onLevelChanged");
+    timed(state, [slider](int i) {
+        slider->setValue(i % 2 ? 8 : 9);  // level 80, 90, 80, ...
+        settle();
+    });
+}
+
+void BM_SliderRedrawGanyu(benchmark::State& state) { sliderRedraw(state, "ganyu"); }
+void BM_SliderRedrawCustom(benchmark::State& state) { sliderRedraw(state, "diy"); }
+
+void BM_CharacterSwitch(benchmark::State& state) {
+    showCharacter("ganyu");
+    timed(state, [](int i) { showCharacter(i % 2 ? "ganyu" : "hutao"); });
+}
+
+BENCHMARK(BM_SliderRedrawGanyu)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SliderRedrawCustom)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CharacterSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QApplication qapp(argc, argv);
+    QCoreApplication::setOrganizationName("KorvathBench");
+    app = korvath::startApplication();
+    QCoreApplication::processEvents();
+    app->showNormal();
+    app->resize(1600, 1000);  // a desktop window: the four columns side by side
+    QCoreApplication::processEvents();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete app;
+    return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The page's floating "Panel Analysis" button: a round button in the theme's primary colour at
+// the bottom right of the page, above the body, that runs the page's analysis hook
+// (MyHomePage::analysisOpener; a press while it is unset does nothing visible and is logged).
+#include <QAbstractButton>
+
+namespace korvath {
+
+class MyHomePage;
+
+class AnalysisButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    static constexpr int kSize = 56;
+    static constexpr int kMargin = 16;
+
+    explicit AnalysisButton(MyHomePage& page);
+
+    QSize sizeHint() const override { return {kSize, kSize}; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void place();
+    MyHomePage& page_;
+};
+
+}  // namespace korvath

@@ -1,0 +1,10 @@
+// The "Basic Panel" card. Placeholder: the card with its title, waiting for its content.
+#include "app/localization.h"
+#include "screen/ui/panel_slots.h"
+#include "widgets/card_box.h"
+
+namespace korvath {
+
+QWidget* buildBasicPanel(const PanelContext&) { return new CardBox(tx("Basic Panel")); }
+
+}  // namespace korvath

@@ -1,0 +1,10 @@
+// The "Elemental Reactions Panel" card. Placeholder: the card with its title, waiting for its content.
+#include "app/localization.h"
+#include "screen/ui/panel_slots.h"
+#include "widgets/card_box.h"
+
+namespace korvath {
+
+QWidget* buildElementalReactionsPanel(const PanelContext&) { return new CardBox(tx("Elemental Reactions Panel")); }
+
+}  // namespace korvath

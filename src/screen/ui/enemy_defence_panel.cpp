@@ -1,0 +1,10 @@
+// The "EnemyDefence Panel" card. Placeholder: the card with its title, waiting for its content.
+#include "app/localization.h"
+#include "screen/ui/panel_slots.h"
+#include "widgets/card_box.h"
+
+namespace korvath {
+
+QWidget* buildEnemyDefencePanel(const PanelContext&) { return new CardBox(tx("EnemyDefence Panel")); }
+
+}  // namespace korvath

@@ -1,0 +1,10 @@
+// The "Normal ATK DMG Panel" card. Placeholder: the card with its title, waiting for its content.
+#include "app/localization.h"
+#include "screen/ui/panel_slots.h"
+#include "widgets/card_box.h"
+
+namespace korvath {
+
+QWidget* buildNormalAttackPanel(const PanelContext&) { return new CardBox(tx("Normal ATK DMG Panel")); }
+
+}  // namespace korvath

@@ -1,0 +1,110 @@
+#include "screen/ui/page_frame.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "calculator/ui/my_home_page.h"
+#include "data/material_palettes.h"
+#include "screen/ui/analysis_button.h"
+#include "screen/ui/artifact_cards.h"
+#include "screen/ui/character_card.h"
+#include "screen/ui/data_column.h"
+#include "screen/ui/page_breakpoints.h"
+#include "screen/ui/panel_slots.h"
+#include "screen/ui/weapon_card.h"
+#include "widgets/column_scroll.h"
+#include "widgets/expandable_section.h"
+#include "widgets/responsive_grid.h"
+
+namespace korvath {
+
+namespace {
+
+QColor shade(const char* palette, int n) { return QColor(QRgb(findPalette(palette)->shade(n))); }
+
+// Fixes the widget's height at h, or frees it (nullopt) for its natural height.
+void setHeightRule(QWidget* w, std::optional<int> h) {
+    if (h) {
+        if (w->minimumHeight() != *h || w->maximumHeight() != *h) w->setFixedHeight(*h);
+    } else if (w->minimumHeight() != 0 || w->maximumHeight() != QWIDGETSIZE_MAX) {
+        w->setMinimumHeight(0);
+        w->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+}
+
+}  // namespace
+
+ContentColumn::ContentColumn(const QColor& background, QWidget* parent) : QWidget(parent), background_(background) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new ColumnScroll(this);
+    layout->addWidget(scroll_);
+}
+
+void ContentColumn::addPanel(QWidget* panel) {
+    if (panel) scroll_->addWidget(panel);
+}
+
+void ContentColumn::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), background_);
+}
+
+void buildPageBody(MyHomePage& page, QWidget* body, OpenStateMemory* sections) {
+    MyHomePage* host = &page;
+    const PanelContext ctx(
+        page, [host](QObject* owner, std::function<void()> fn) { host->addRefresher(owner, std::move(fn)); },
+        sections);
+
+    auto* grid = new ResponsiveGridLayout(kPageBreakpoints, body);
+
+    auto* character = new CharacterCard(ctx, body);
+    character->setObjectName("characterColumn");
+
+    auto* equipment = new ContentColumn(shade("light green", 100), body);
+    equipment->setObjectName("equipmentColumn");
+    equipment->addPanel(new WeaponCard(ctx));
+    equipment->addPanel(new ArtifactCards(ctx));
+
+    auto* stats = new ContentColumn(shade("yellow", 100), body);
+    stats->setObjectName("statsColumn");
+    for (const PanelSlot& slot : statsColumnPanels()) stats->addPanel(slot.build(ctx));
+
+    auto* damage = new ContentColumn(shade("red", 100), body);
+    damage->setObjectName("damageColumn");
+    for (const PanelSlot& slot : damageColumnPanels()) damage->addPanel(slot.build(ctx));
+
+    auto* data = new DataColumn(page, ctx, body);
+
+    grid->addWidget(character, kContentColumnSpans);
+    grid->addWidget(equipment, kContentColumnSpans);
+    grid->addWidget(stats, kContentColumnSpans);
+    grid->addWidget(damage, kContentColumnSpans);
+    grid->addWidget(data, kDataColumnSpans);
+
+    // The grid follows the window: its class from the width, the heights from the height.
+    auto layOut = [host, grid, character, equipment, stats, damage] {
+        const QSize window = host->window()->size();
+        grid->setClassWidth(window.width());
+        const int h = panelHeight(window.height());
+        setHeightRule(character, h);
+        const std::optional<int> content =
+            contentColumnsTakePanelHeight(window.width()) ? std::optional<int>(h) : std::nullopt;
+        for (QWidget* column : {static_cast<QWidget*>(equipment), static_cast<QWidget*>(stats),
+                                static_cast<QWidget*>(damage)})
+            setHeightRule(column, content);
+    };
+    layOut();
+    ctx.onRedraw(body, layOut);
+}
+
+void installCalculatorScreen(MyHomePage& page) {
+    auto sections = std::make_shared<OpenStateMemory>();
+    page.setBodyBuilder(
+        [sections](MyHomePage& p, QWidget* body) { buildPageBody(p, body, sections.get()); });
+    new AnalysisButton(page);
+}
+
+}  // namespace korvath

@@ -1,0 +1,10 @@
+// The "Reaction Panel" card. Placeholder: the card with its title, waiting for its content.
+#include "app/localization.h"
+#include "screen/ui/panel_slots.h"
+#include "widgets/card_box.h"
+
+namespace korvath {
+
+QWidget* buildReactionPanel(const PanelContext&) { return new CardBox(tx("Reaction Panel")); }
+
+}  // namespace korvath

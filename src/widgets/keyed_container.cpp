@@ -1,0 +1,52 @@
+#include "widgets/keyed_container.h"
+
+#include <QVBoxLayout>
+
+namespace korvath {
+
+KeyedContainer::KeyedContainer(KeyFn key, BuildFn build, QWidget* parent)
+    : QWidget(parent), keyFn_(std::move(key)), build_(std::move(build)) {
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(4);
+    rebuild();
+}
+
+void KeyedContainer::onRefresh(QObject* owner, std::function<void()> fn) {
+    refreshers_.push_back({owner, owner != nullptr, std::move(fn)});
+}
+
+void KeyedContainer::refresh() {
+    if (refreshing_) return;  // a closure that refreshes its own container again does nothing
+    if (keyFn_() != key_) rebuild();
+    refreshing_ = true;
+    // Index-based: a closure may register further closures (a nested container being built).
+    for (size_t i = 0; i < refreshers_.size(); ++i) {
+        if (refreshers_[i].owned && refreshers_[i].owner.isNull()) continue;
+        refreshers_[i].fn();
+    }
+    refreshing_ = false;
+}
+
+void KeyedContainer::rebuild() {
+    clearChildren();
+    refreshers_.clear();
+    key_ = keyFn_();
+    ++buildCount_;
+    setUpdatesEnabled(false);
+    build_(*this);
+    setUpdatesEnabled(true);
+    emit rebuilt();
+}
+
+void KeyedContainer::clearChildren() {
+    while (QLayoutItem* item = column_->takeAt(0)) {
+        if (QWidget* w = item->widget()) delete w;
+        delete item;
+    }
+    // Widgets of nested layouts, and any the build parented here without a layout.
+    const auto rest = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* w : rest) delete w;
+}
+
+}  // namespace korvath

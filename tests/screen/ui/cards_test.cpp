@@ -1,0 +1,306 @@
+// The character, weapon and artifact cards on the whole page offscreen: each slider's stops
+// store the table keys and its label follows; a character switch from the drawer changes the
+// card, the app bar and the weapon; a set or main-stat choice reaches the state and the totals;
+// the sub-stat summary lists what is switched on; a focused field keeps focus while it redraws.
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "calculator/handlers.h"
+#include "calculator/ui/drawer.h"
+#include "calculator/ui/handler_binding.h"
+#include "calculator/ui/number_field.h"
+#include "calculator/ui/placeholder_image.h"
+#include "calculator/ui/value_list.h"
+#include "calculator/ui/value_slider.h"
+#include "calculator_page_fixture.h"
+#include "equipment/ui/set_chooser.h"
+#include "equipment/ui/sub_stat_editor.h"
+#include "equipment/ui/weapon_picker.h"
+#include "screen/ui/artifact_cards.h"
+#include "screen/ui/character_card.h"
+#include "screen/ui/element_emblem.h"
+#include "screen/ui/page_frame.h"
+#include "screen/ui/weapon_card.h"
+#include "widgets/card_button.h"
+#include "widgets/fitted_picture.h"
+#include "widgets/keyed_container.h"
+#include "widgets/selectable_text.h"
+
+namespace korvath {
+namespace {
+
+using testing_support::CalculatorPageTest;
+
+class CardsTest : public CalculatorPageTest {
+protected:
+    QPushButton* drawerEntry(const QString& text) {
+        for (auto* b : page->drawer()->findChildren<QPushButton*>())
+            if (b->text() == text) return b;
+        return nullptr;
+    }
+    QLabel* versionBox() { return page->findChild<QLabel*>("versionBox"); }
+};
+
+TEST_F(CardsTest, EachSliderStopStoresItsTableKeyAndTheLabelFollows) {
+    struct Stop {
+        const char* handler;
+        int steps;  // single steps from the left end
+        int stored;
+        const char* label;
+    };
+    const Stop stops[] = {
+        {"onLevelChanged", 1, 10, "Lv: 10"},
+        {"onLevelChanged", 9, 90, "Lv: 90"},
+        {"onNormalatklvChanged", 0, 1, "Normal Attack Lv: 1"},
+        {"onEskilllvChanged", 5, 6, "Elemental Skill Lv: 6"},
+        {"onEburstlvChanged", 14, 15, "Elemental Burst Lv: 15"},
+        {"onConsChanged", 0, 0, "Constellation: 0"},
+        {"onConsChanged", 6, 6, "Constellation: 6"},
+        {"onWeaponlvChanged", 1, 5, "Lv: 5"},
+        {"onWeaponlvChanged", 9, 45, "Lv: 45"},
+        {"onWeaponlvChanged", 10, 50, "Lv: 50"},
+        {"onWeaponrefChanged", 4, 5, "Refinement: 5"},
+        {"onFstarChanged", 0, 4, "Star: 4"},
+        {"onPstarChanged", 1, 5, "Star: 5"},
+        {"onFlvChanged", 1, 4, "Lv: 4"},
+        {"onSlvChanged", 2, 8, "Lv: 8"},
+        {"onClvChanged", 5, 20, "Lv: 20"},
+    };
+    CharacterCard* card = find<CharacterCard>();
+    WeaponCard* weapon = find<WeaponCard>();
+    ArtifactCards* artifacts = find<ArtifactCards>();
+    const int builds = page->redrawCount();
+    for (const Stop& s : stops) {
+        SCOPED_TRACE(std::string(s.handler) + " +" + std::to_string(s.steps));
+        auto* slider = find<ValueSlider>(s.handler);
+        ASSERT_NE(slider, nullptr);
+        slider->setValue(slider->minimum());
+        for (int i = 0; i < s.steps; ++i) slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        page->flushRedraw();
+        EXPECT_EQ(fieldValue(handlerRow(s.handler).field, state()).value_or(-1), s.stored);
+        EXPECT_EQ(find<QLabel>((std::string(s.handler) + "Label").c_str())->text(), s.label);
+    }
+    // Redraws refreshed the cards; none was built again.
+    EXPECT_GT(page->redrawCount(), builds);
+    EXPECT_EQ(find<CharacterCard>(), card);
+    EXPECT_EQ(find<WeaponCard>(), weapon);
+    EXPECT_EQ(find<ArtifactCards>(), artifacts);
+}
+
+TEST_F(CardsTest, ASliderBeingDraggedKeepsItsDragWhileThePageRedraws) {
+    auto* slider = find<ValueSlider>("onLevelChanged");
+    slider->setValue(0);  // level 1: the drag passes all nine stops above it
+    settle();
+    const int redraws = page->redrawCount();
+    QStyleOptionSlider opt;
+    opt.initFrom(slider);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = slider->minimum();
+    opt.maximum = slider->maximum();
+    opt.sliderPosition = opt.sliderValue = slider->value();
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider);
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle.center());
+    ASSERT_TRUE(slider->isSliderDown());
+    for (int x = handle.center().x(); x <= slider->width() + 20; x += 4) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, handle.center().y()), slider->mapToGlobal(QPointF(x, 0)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+        settle();  // every stop the drag passes redraws the page
+        ASSERT_TRUE(slider->isSliderDown());
+    }
+    EXPECT_EQ(state().level, 90);
+    EXPECT_GE(page->redrawCount(), redraws + 9);
+    EXPECT_EQ(find<ValueSlider>("onLevelChanged"), slider);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 1, handle.center().y()));
+    EXPECT_FALSE(slider->isSliderDown());
+    EXPECT_EQ(find<QLabel>("onLevelChangedLabel")->text(), "Lv: 90");
+}
+
+TEST_F(CardsTest, ACharacterSwitchFromTheDrawerChangesTheCardTheAppBarAndTheWeapon) {
+    CharacterCard* card = find<CharacterCard>();
+    EXPECT_EQ(card->nameText()->text(), "Ganyu");
+    EXPECT_EQ(versionBox()->text(), "ver Ganyu2.4");
+    EXPECT_EQ(find<WeaponCard>()->shownWeapon(), "amos");
+
+    page->drawer()->open();
+    QTest::mouseClick(drawerEntry("Hu Tao"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(card->shownCharacter(), "hutao");
+    EXPECT_EQ(card->nameText()->text(), "Hu Tao");
+    EXPECT_EQ(card->emblem()->pixmap().toImage(), elementEmblem("pyro", CharacterCard::kEmblemHeight).toImage());
+    EXPECT_EQ(versionBox()->text(), "ver Hu Tao2.4");
+    EXPECT_EQ(state().weapon, "homa");
+    EXPECT_EQ(find<WeaponCard>()->shownWeapon(), "homa");
+    EXPECT_FALSE(find<WeaponCard>()->picture()->pixmap().isNull());
+    EXPECT_EQ(find<CharacterCard>(), card);  // refreshed, not rebuilt
+
+    // The custom character keeps the weapon and shows its own emblem and name.
+    QTest::mouseClick(drawerEntry("Custom Character"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(card->nameText()->text(), "Custom Character");
+    EXPECT_EQ(card->emblem()->pixmap().toImage(), elementEmblem("diy", CharacterCard::kEmblemHeight).toImage());
+    EXPECT_EQ(versionBox()->text(), "ver Custom Character2.4");
+    EXPECT_EQ(state().weapon, "homa");
+}
+
+TEST_F(CardsTest, EveryElementWordAndTheCustomCharacterHaveTheirOwnEmblem) {
+    QStringList marks;
+    for (const char* e : {"cryo", "pyro", "electro", "geo", "anemo", "hydro", "dendro", "diy"}) {
+        EXPECT_FALSE(elementEmblem(e, 100).isNull()) << e;
+        marks << elementEmblemMark(e);
+    }
+    marks.removeDuplicates();
+    EXPECT_EQ(marks.size(), 8);
+    EXPECT_TRUE(elementEmblem("physical", 100).isNull());
+}
+
+TEST_F(CardsTest, ACustomWeaponShowsItsTypesPicture) {
+    for (const char* type : {"bow", "sword", "claymore", "polearm", "catalyst"})
+        EXPECT_FALSE(weaponPicture(type, Qt::blue, 200).isNull()) << type;
+    EXPECT_TRUE(weaponPicture("nosuchweapon", Qt::blue, 200).isNull());
+    page->requestRedraw([this] { state().weapon = "bow"; });
+    page->flushRedraw();
+    EXPECT_EQ(find<WeaponCard>()->shownWeapon(), "bow");
+    EXPECT_EQ(find<WeaponCard>()->picture()->pixmap().toImage(), weaponPicture("bow", accentColor("ganyu"), 200).toImage());
+}
+
+TEST_F(CardsTest, TheWeaponPictureOpensThePickerAndTheCardShowsTheChoice) {
+    WeaponCard* card = find<WeaponCard>();
+    QTest::mouseClick(card->pictureButton(), Qt::LeftButton);
+    auto* picker = page->findChild<WeaponPicker*>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NE(picker->tile("skywardharp"), nullptr);
+    QTest::mouseClick(picker->tile("skywardharp"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(state().weapon, "skywardharp");
+    EXPECT_EQ(card->shownWeapon(), "skywardharp");
+    // A talent change keeps the picked weapon (no character switch).
+    find<ValueSlider>("onEskilllvChanged")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    settle();
+    EXPECT_EQ(card->shownWeapon(), "skywardharp");
+}
+
+TEST_F(CardsTest, ChoosingASetReachesTheStateAndTheTotals) {
+    ArtifactCards* cards = find<ArtifactCards>();
+    EXPECT_EQ(cards->shownSet(0), "blizzard");
+    const double basicatk = state().basicatk;
+    const double allatk = state().allatk;
+    ASSERT_GT(basicatk, 0);
+
+    QTest::mouseClick(cards->setCard(0), Qt::LeftButton);
+    auto* chooser = page->findChild<SetChooser*>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->slot(), "A");
+    QTest::mouseClick(chooser->tile("gladiator"), Qt::LeftButton);
+    settle();
+
+    EXPECT_EQ(state().artifactAselect, "gladiator");
+    EXPECT_TRUE(state().gladiator2pc);
+    EXPECT_FALSE(state().blizzard4pc);
+    // The gladiator's two pieces add 18 % of the base ATK.
+    EXPECT_NEAR(state().allatk - allatk, basicatk * 18 / 100, 1e-9);
+    EXPECT_EQ(cards->shownSet(0), "gladiator");
+    EXPECT_EQ(cards->shownSet(1), "blizzard");
+}
+
+TEST_F(CardsTest, ChoosingAMainStatReachesTheStateAndTheTotals) {
+    ArtifactSlotRow* goblet = find<ArtifactCards>()->slotRow(4);
+    ValueList* list = goblet->mainStatList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentText(), "Cryo Damage%");
+    EXPECT_EQ(find<ArtifactCards>()->slotRow(1)->mainStatLabel()->text(), "HP");
+    EXPECT_EQ(find<ArtifactCards>()->slotRow(2)->mainStatLabel()->text(), "ATK");
+    const double cryo = state().bonusCryoDMGpercent, electro = state().bonusElectroDMGpercent;
+
+    const int electroItem = list->findData(9);
+    ASSERT_GE(electroItem, 0);
+    EXPECT_EQ(list->itemText(electroItem), "Electro Damage%");
+    list->setCurrentIndex(electroItem);
+    emit list->activated(electroItem);
+    settle();
+    EXPECT_EQ(state().artifact4mainstatcat, 9);
+    // A five-star goblet at level 20 gives 46.6 % elemental damage: it moves from Cryo to Electro.
+    EXPECT_NEAR(cryo - state().bonusCryoDMGpercent, 46.6, 1e-9);
+    EXPECT_NEAR(state().bonusElectroDMGpercent - electro, 46.6, 1e-9);
+
+    ValueList* circlet = find<ArtifactCards>()->slotRow(5)->mainStatList();
+    const int healing = circlet->findData(7);
+    EXPECT_EQ(circlet->itemText(healing), "Healing Bonus%");
+    emit circlet->activated(healing);
+    settle();
+    EXPECT_EQ(state().artifact5mainstatcat, 7);
+}
+
+TEST_F(CardsTest, TheSubStatSummaryListsWhatIsOnAndOpensTheSlotsEditor) {
+    ArtifactSlotRow* sands = find<ArtifactCards>()->slotRow(3);
+    EXPECT_EQ(sands->summaryText()->text(), "Please click to set stats");
+
+    page->requestRedraw([this] {
+        MyHomePageState& s = state();
+        s.stat3atk = 19, s.stat3atkOn = true;  // flat ATK comes last...
+        s.stat3EM = 23, s.stat3EMOn = true;
+        s.stat3CRpercent = 10, s.stat3CRpercentOn = true;  // ...crit before mastery
+        s.stat3atkpercent = 5.8, s.stat3atkpercentOn = true;
+    });
+    page->flushRedraw();
+    EXPECT_EQ(sands->summaryText()->text(), "ATK%:5.8\nCritical Rate%:10.0\nElemental Mastery:23\nATK:19");
+
+    // A click opens the sands' editor; what it switches shows at once.
+    QTest::mouseClick(sands->summaryCard(), Qt::LeftButton);
+    auto* editor = page->findChild<SubStatEditor*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->slot(), 3);
+    editor->onSubStatChecked(SubStat::EM, false);
+    settle();
+    EXPECT_EQ(sands->summaryText()->text(), "ATK%:5.8\nCritical Rate%:10.0\nATK:19");
+    editor->reject();
+}
+
+TEST_F(CardsTest, AFocusedFieldKeepsFocusAndCaretWhileEveryKeystrokeRedraws) {
+    // A field of a later panel, in a keyed block of the stats column.
+    PanelContext ctx(
+        *page, [this](QObject* o, std::function<void()> fn) { page->addRefresher(o, std::move(fn)); }, nullptr);
+    NumberField* field = nullptr;
+    KeyedContainer* block = keyedBlock(
+        ctx, [this] { return QString::fromStdString(state().character); },
+        [&field](const PanelContext& inner, KeyedContainer& b) {
+            field = boundField(inner, "onManualatkEdited");
+            b.column()->addWidget(field);
+        });
+    find<ContentColumn>("statsColumn")->addPanel(block);
+    settle();
+    QApplication::setActiveWindow(nav.get());
+    field->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+
+    field->selectAll();  // typing replaces the "0" it starts with
+    const int redraws = page->redrawCount();
+    for (char c : std::string("123")) {
+        QTest::keyClick(field, c);
+        settle();
+    }
+    EXPECT_EQ(page->redrawCount(), redraws + 3);
+    EXPECT_EQ(state().manualatk, 123);
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->text(), "123");
+    EXPECT_EQ(field->cursorPosition(), 3);
+    QTest::keyClick(field, Qt::Key_Left);
+    QTest::keyClick(field, '4');
+    settle();
+    EXPECT_EQ(field->text(), "1243");
+    EXPECT_EQ(field->cursorPosition(), 3);
+    EXPECT_EQ(block->buildCount(), 1);
+}
+
+}  // namespace
+}  // namespace korvath

@@ -1,0 +1,235 @@
+// The page's layout kit on real widgets: the flow layout wraps and aligns its lines, the keyed
+// container rebuilds only for a new key, the expandable section keeps its state across rebuilds,
+// the card box insets its column, the responsive grid places items by width class, and the
+// column scroll is as high as its content unless its height is fixed.
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "widgets/card_box.h"
+#include "widgets/column_scroll.h"
+#include "widgets/expandable_section.h"
+#include "widgets/flow_layout.h"
+#include "widgets/keyed_container.h"
+#include "widgets/responsive_grid.h"
+#include "widgets/selectable_text.h"
+
+namespace korvath {
+namespace {
+
+// A widget of a fixed size, so that the expected geometry can be worked out by hand.
+QWidget* box(int w, int h, QWidget* parent) {
+    auto* b = new QWidget(parent);
+    b->setFixedSize(w, h);
+    return b;
+}
+
+TEST(FlowLayout, WrapsWhereTheNextItemNoLongerFitsAndAlignsEachLine) {
+    QWidget host;
+    auto* flow = new FlowLayout(&host, 10, 5);
+    QWidget* a = box(100, 20, &host);
+    QWidget* b = box(100, 30, &host);
+    QWidget* c = box(100, 20, &host);
+    for (QWidget* w : {a, b, c}) flow->addWidget(w);
+
+    // 100 + 10 + 100 = 210 fits in 250, the third does not: two lines, 30 + 5 + 20 high.
+    EXPECT_EQ(flow->heightForWidth(250), 55);
+    host.resize(250, 55);
+    flow->setGeometry(QRect(0, 0, 250, 55));
+    EXPECT_EQ(a->geometry(), QRect(0, 5, 100, 20));  // centred in its 30-high line
+    EXPECT_EQ(b->geometry(), QRect(110, 0, 100, 30));
+    EXPECT_EQ(c->geometry(), QRect(0, 35, 100, 20));
+
+    flow->setLineAlignment(Qt::AlignRight);
+    flow->setGeometry(QRect(0, 0, 250, 55));
+    EXPECT_EQ(b->geometry().right(), 249);
+    EXPECT_EQ(c->geometry().x(), 150);
+
+    flow->setLineAlignment(Qt::AlignHCenter);
+    flow->setGeometry(QRect(0, 0, 250, 55));
+    EXPECT_EQ(c->geometry().x(), 75);
+
+    // Wide enough for all three on one line; a hidden item takes no room.
+    EXPECT_EQ(flow->heightForWidth(320), 30);
+    b->hide();
+    EXPECT_EQ(flow->heightForWidth(210), 20);
+}
+
+TEST(KeyedContainer, RefreshesWithoutRebuildingUntilTheKeyChanges) {
+    QString key = "ganyu";
+    int refreshes = 0;
+    QPointer<QLabel> built;
+    KeyedContainer c([&] { return key; },
+                     [&](KeyedContainer& self) {
+                         auto* label = new QLabel(key);
+                         self.column()->addWidget(label);
+                         self.onRefresh(label, [&refreshes] { ++refreshes; });
+                         built = label;
+                     });
+    EXPECT_EQ(c.buildCount(), 1);
+    QLabel* first = built;
+
+    c.refresh();
+    c.refresh();
+    EXPECT_EQ(c.buildCount(), 1);
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(built.data(), first);
+
+    QPointer<QLabel> old = first;
+    key = "hutao";
+    c.refresh();
+    EXPECT_EQ(c.buildCount(), 2);
+    EXPECT_TRUE(old.isNull());  // the old children are gone
+    ASSERT_FALSE(built.isNull());
+    EXPECT_EQ(built->text(), "hutao");
+    EXPECT_EQ(c.key(), "hutao");
+    // Only the new build's closure ran for this refresh (the old one was dropped).
+    EXPECT_EQ(refreshes, 3);
+    EXPECT_EQ(c.column()->count(), 1);
+}
+
+TEST(KeyedContainer, NestedBlocksFollowTheOuterKeyFirst) {
+    QString outer = "a", inner = "1";
+    int innerBuilds = 0;
+    KeyedContainer top([&] { return outer; },
+                       [&](KeyedContainer& self) {
+                           auto* nested = new KeyedContainer([&] { return inner; },
+                                                             [&](KeyedContainer&) { ++innerBuilds; });
+                           self.column()->addWidget(nested);
+                           self.onRefresh(nested, [nested] { nested->refresh(); });
+                       });
+    EXPECT_EQ(innerBuilds, 1);
+    inner = "2";
+    top.refresh();  // the outer key stands, the inner block rebuilds
+    EXPECT_EQ(top.buildCount(), 1);
+    EXPECT_EQ(innerBuilds, 2);
+    outer = "b";
+    top.refresh();  // a new outer block builds a new inner one, which is not built again
+    EXPECT_EQ(top.buildCount(), 2);
+    EXPECT_EQ(innerBuilds, 3);
+}
+
+TEST(ExpandableSection, KeepsItsOpenStateAcrossARebuild) {
+    OpenStateMemory memory;
+    auto section = std::make_unique<ExpandableSection>("Usual");
+    section->remember(&memory, "usual", false);
+    section->show();
+    EXPECT_FALSE(section->isExpanded());
+    EXPECT_TRUE(section->content()->isHidden());
+
+    QTest::mouseClick(section->header(), Qt::LeftButton);
+    EXPECT_TRUE(section->isExpanded());
+    EXPECT_FALSE(section->content()->isHidden());
+    EXPECT_EQ(memory.get("usual"), true);
+
+    // The panel is rebuilt: a new section under the same key opens as the user left it, and a
+    // section under another key starts as its caller says.
+    section = std::make_unique<ExpandableSection>("Usual");
+    section->remember(&memory, "usual", false);
+    EXPECT_TRUE(section->isExpanded());
+    ExpandableSection other("Other");
+    other.remember(&memory, "other", true);
+    EXPECT_TRUE(other.isExpanded());
+    other.setExpanded(false);
+    EXPECT_EQ(memory.get("other"), false);
+}
+
+TEST(CardBox, InsetsItsColumnByMarginAndPaddingAndStartsWithItsTitle) {
+    CardBox card("Crit Panel");
+    auto* content = new QLabel("x");
+    card.column()->addWidget(content);
+    card.resize(300, 200);
+    card.show();
+    QApplication::processEvents();
+    ASSERT_NE(card.titleText(), nullptr);
+    EXPECT_EQ(card.titleText()->text(), "Crit Panel");
+    EXPECT_EQ(card.titleText()->font().pixelSize(), 20);
+    EXPECT_EQ(card.titleText()->geometry().topLeft(), QPoint(20, 20));
+    // Below the title and its 10-high gap.
+    EXPECT_GE(content->y(), card.titleText()->geometry().bottom() + 10);
+    EXPECT_EQ(card.boxRect(), QRect(10, 10, 280, 180));
+    EXPECT_EQ(card.fill(), QColor(255, 255, 255, 204));
+
+    CardBox untitled;
+    auto* first = new QLabel("y");
+    untitled.column()->addWidget(first);
+    untitled.resize(200, 100);
+    untitled.show();
+    QApplication::processEvents();
+    EXPECT_EQ(untitled.titleText(), nullptr);
+    EXPECT_EQ(first->pos(), QPoint(20, 20));
+}
+
+TEST(ResponsiveGrid, PlacesItemsByTheSpansOfTheWidthClass) {
+    const Breakpoints bp{.small = 600, .medium = 800, .large = 1000, .extraLarge = 1400};
+    struct Case {
+        int width;
+        WidthClass cls;
+    };
+    for (const Case& c : {Case{599, WidthClass::ExtraSmall}, Case{600, WidthClass::Small},
+                          Case{999, WidthClass::Medium}, Case{1000, WidthClass::Large},
+                          Case{1400, WidthClass::ExtraLarge}})
+        EXPECT_EQ(bp.classOf(c.width), c.cls) << c.width;
+
+    QWidget host;
+    auto* grid = new ResponsiveGridLayout(bp, &host);
+    const GridSpans quarter{.extraSmall = 12, .small = 12, .medium = 12, .large = 3, .extraLarge = 3};
+    const GridSpans half{.extraSmall = 12, .small = 12, .medium = 12, .large = 6, .extraLarge = 6};
+    std::vector<QWidget*> cols;
+    for (int i = 0; i < 4; ++i) {
+        auto* w = new QWidget(&host);
+        w->setFixedHeight(100 + 10 * i);
+        grid->addWidget(w, quarter);
+        cols.push_back(w);
+    }
+    auto* data = new QWidget(&host);
+    data->setFixedHeight(50);
+    grid->addWidget(data, half);
+
+    // Large: four quarters in one row as high as its highest item, the half below.
+    grid->setGeometry(QRect(0, 0, 1200, grid->heightForWidth(1200)));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(cols[i]->geometry(), QRect(300 * i, 0, 300, 100 + 10 * i)) << i;
+    EXPECT_EQ(data->geometry(), QRect(0, 130, 600, 50));
+    EXPECT_EQ(grid->heightForWidth(1200), 180);
+
+    // Medium: one under the other, full width.
+    grid->setGeometry(QRect(0, 0, 900, grid->heightForWidth(900)));
+    int y = 0;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(cols[i]->geometry(), QRect(0, y, 900, 100 + 10 * i)) << i;
+        y += 100 + 10 * i;
+    }
+    EXPECT_EQ(data->geometry(), QRect(0, y, 900, 50));
+
+    // The class can follow another width than the grid's own (the window's).
+    grid->setClassWidth(1300);
+    grid->setGeometry(QRect(0, 0, 900, grid->heightForWidth(900)));
+    EXPECT_EQ(cols[1]->geometry(), QRect(225, 0, 225, 110));
+}
+
+TEST(ColumnScroll, IsAsHighAsItsContentUnlessItsHeightIsFixed) {
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* column = new ColumnScroll;
+    for (int i = 0; i < 5; ++i) column->addWidget(box(100, 100, nullptr));
+    layout->addWidget(column);
+    EXPECT_EQ(column->heightForWidth(300), 500);
+
+    column->setFixedHeight(200);
+    layout->addStretch(1);
+    host.resize(300, 600);
+    host.show();
+    QApplication::processEvents();
+    EXPECT_EQ(column->height(), 200);
+    EXPECT_GT(column->verticalScrollBar()->maximum(), 0);  // it scrolls on its own
+}
+
+}  // namespace
+}  // namespace korvath
