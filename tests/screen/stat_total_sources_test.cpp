@@ -21,16 +21,15 @@ namespace {
 
 using testing::expectFields;
 
-constexpr int kGanyu = 0, kItto = 6, kXingqiu = 11, kXiangling = 12, kYelan = 13, kAyato = 10,
-              kKokomi = 15, kTighnari = 16, kNilou = 18, kCyno = 19, kNahida = 20, kKeqing = 21,
-              kFischl = 22, kWanderer = 23;
+constexpr int kGanyu = 0, kXingqiu = 11, kXiangling = 12, kTighnari = 16, kNilou = 18,
+              kCyno = 19, kNahida = 20, kKeqing = 21, kFischl = 22, kWanderer = 23;
 
 constexpr double r = 2;  // the weapon's refinement in every build
 
-// Base stats at level 90 (Fischl's at 70).
-constexpr double kGanyuHP = 9797, kGanyuDEF = 630, kGanyuATK = 335;
+// Base stats at level 90.
+constexpr double kGanyuHP = 9797, kGanyuATK = 335;
 constexpr double kNilouHP = 15185, kNilouDEF = 729;
-constexpr double kKeqingHP = 13103, kKeqingATK = 323;
+constexpr double kKeqingHP = 13103;
 // The 5-star level-20 flower and plume that every build keeps unless it says otherwise.
 constexpr double kFlowerHP = 4780, kPlumeATK = 311;
 
@@ -180,12 +179,11 @@ TEST(StatTotalSources, ATKWithEverySwitchedSourceOn) {
 }
 
 // Ganyu with base ATK 335 + 600 + 65 = 1000 and a weapon named by an ATK term; the plume's
-// 311 and the sands' 46.6 % count in each.
+// 311 and the sands' 46.6 % count in each. (Homa, whiteblind, wolf, memory of dust, the
+// unforged and polar star are worked out at refinements 1 and 5 in term_rules_test.cpp.)
 TEST(StatTotalSources, ATKTermsOfNamedWeapons) {
     const double b = 1000;
     const Term plume{"plume main", kPlumeATK}, sands{"sands main", b * 46.6 / 100};
-    // Staff of Homa raises HP by (5r + 15) % of base HP, and its ATK terms follow the total.
-    const double homaHP = kGanyuHP + 0.25 * kGanyuHP + kFlowerHP;
     const auto weapon = [](const char* key, const Inputs& more = {}) {
         return [key, more](MyHomePageState& s) {
             s.weaponatkbylevel = {{90, 600}};
@@ -195,15 +193,6 @@ TEST(StatTotalSources, ATKTermsOfNamedWeapons) {
         };
     };
     expectBuilds({
-        {"whiteblind, 2 stacks", kGanyu,
-         weapon("whiteblind", [](MyHomePageState& s) { s.whiteblindstack = 2; }), "bonusatk",
-         {plume, sands, {"whiteblind", b * ((4.5 + 1.5 * r) * 2) / 100}}},
-        {"homa", kGanyu, weapon("homa"), "bonusatk",
-         {plume, sands, {"homa", homaHP * (0.6 + 0.2 * r) / 100}}},
-        {"homa below half HP", kGanyu,
-         weapon("homa", [](MyHomePageState& s) { s.hpbelow50On = true; }), "bonusatk",
-         {plume, sands, {"homa", homaHP * (0.6 + 0.2 * r) / 100},
-          {"homa below half HP", homaHP * (0.8 + 0.2 * r) / 100}}},
         {"widsith ATK song", kGanyu,
          weapon("widsith", [](MyHomePageState& s) { s.widsithbuff = 1; }), "bonusatk",
          {plume, sands, {"widsith", b * (15 * r + 45) / 100}}},
@@ -212,26 +201,6 @@ TEST(StatTotalSources, ATKTermsOfNamedWeapons) {
          {plume, sands}},
         {"broken pines", kGanyu, weapon("brokenpines"), "bonusatk",
          {plume, sands, {"broken pines", b * (4 * r + 12) / 100}}},
-        {"wolf", kGanyu, weapon("wolf"), "bonusatk",
-         {plume, sands, {"wolf", b * (5 * r + 15) / 100}}},
-        {"wolf with its passive", kGanyu,
-         weapon("wolf", [](MyHomePageState& s) { s.wolfpassive1 = true; }), "bonusatk",
-         {plume, sands, {"wolf", b * (5 * r + 15) / 100},
-          {"wolf passive", b * (10 * r + 30) / 100}}},
-        {"memory of dust, 4 stacks, shielded", kGanyu,
-         weapon("memoryofdust",
-                [](MyHomePageState& s) {
-                    s.memoryofduststack = 4;
-                    s.memoryofdustshieldOn = true;
-                }),
-         "bonusatk", {plume, sands, {"memory of dust", b * (r + 3) * 4 * 2 / 100}}},
-        {"unforged, 4 stacks", kGanyu,
-         weapon("unforged",
-                [](MyHomePageState& s) {
-                    s.memoryofduststack = 4;
-                    s.memoryofdustshieldOn = false;
-                }),
-         "bonusatk", {plume, sands, {"unforged", b * (r + 3) * 4 / 100}}},
         {"vortex, 3 stacks, shielded", kGanyu,
          weapon("vortex",
                 [](MyHomePageState& s) {
@@ -239,12 +208,6 @@ TEST(StatTotalSources, ATKTermsOfNamedWeapons) {
                     s.vortexshieldOn = true;
                 }),
          "bonusatk", {plume, sands, {"vortex", b * (r + 3) * 3 * 2 / 100}}},
-        {"polar star, 3 stacks", kGanyu,
-         weapon("polarstar", [](MyHomePageState& s) { s.polarstarstack = 3; }), "bonusatk",
-         {plume, sands, {"polar star", b * ((7.5 + 2.5 * r) * 3) / 100}}},
-        {"polar star, 4 stacks", kGanyu,
-         weapon("polarstar", [](MyHomePageState& s) { s.polarstarstack = 4; }), "bonusatk",
-         {plume, sands, {"polar star", b * (12 * r + 36) / 100}}},
         {"scarlet sands, 2 stacks, 200 EM", kGanyu,
          weapon("scarletsand",
                 [](MyHomePageState& s) {
@@ -280,18 +243,9 @@ TEST(StatTotalSources, ATKTermsOfCharacters) {
          [](MyHomePageState& s) { s.xianglingchiliOn = false; }, "bonusatk", plumeAndSands(225)},
         {"wanderer's pyro option", kWanderer, [](MyHomePageState& s) { s.wandererpyroOn = true; },
          "bonusatk", with(plumeAndSands(328), {"pyro option", 328 * 30.0 / 100})},
-        {"keqing C4", kKeqing, [](MyHomePageState& s) { s.keqingc4On = true; }, "bonusatk",
-         with(plumeAndSands(kKeqingATK), {"C4", kKeqingATK * 25 / 100})},
-        // Royal Descent at burst level 10 turns 103.68 % of DEF (959 at 90) into ATK.
-        {"itto's royal descent", kItto,
-         [](MyHomePageState& s) {
-             s.ittoroyaldescentOn = true;
-             s.eburstlv = 10;
-         },
-         "bonusatk", with(plumeAndSands(227), {"royal descent", 959 * 103.68 / 100})},
         {"the same switches on ganyu", kGanyu,
          [](MyHomePageState& s) {
-             s.xianglingchiliOn = s.wandererpyroOn = s.keqingc4On = s.ittoroyaldescentOn = true;
+             s.xianglingchiliOn = s.wandererpyroOn = s.keqingc4On = true;
          },
          "bonusatk", plumeAndSands(kGanyuATK)},
     });
@@ -347,47 +301,11 @@ TEST(StatTotalSources, HPWithEverySwitchedSourceOn) {
                  "every switched HP source");
 }
 
-TEST(StatTotalSources, HPTermsOfNamedWeaponsAndCharacters) {
-    const Term flower{"flower main", kFlowerHP};
-    const auto weapon = [](const char* key) {
-        return [key](MyHomePageState& s) { s.weapon = key; };
-    };
-    const auto yelan = [](int party, bool c4, int stacks) {
-        return [=](MyHomePageState& s) {
-            s.yelanpartynum = party;
-            s.yelanc4On = c4;
-            s.yelanc4stack = stacks;
-        };
-    };
-    const auto ayato = [](int stacks) {
-        return [stacks](MyHomePageState& s) {
-            s.ayatoc2On = true;
-            s.ayatonamisenstack = stacks;
-        };
-    };
-    const double y = 14450, a = 13715;  // Yelan's and Ayato's base HP at 90
-    expectBuilds({
-        {"homa", kGanyu, weapon("homa"), "bonusHP",
-         {flower, {"homa", (5 * r + 15) / 100 * kGanyuHP}}},
-        {"aqua", kGanyu, weapon("aqua"), "bonusHP",
-         {flower, {"aqua", kGanyuHP * (4 * r + 12) / 100}}},
-        {"khaj", kGanyu, weapon("khaj"), "bonusHP",
-         {flower, {"khaj", (5 * r + 15) / 100 * kGanyuHP}}},
-        {"yelan with 2 element types", kYelan, yelan(2, false, 3), "bonusHP",
-         {flower, {"party of 2", 6.0 * 2 / 100 * y}}},
-        {"yelan with 4 element types", kYelan, yelan(4, false, 3), "bonusHP",
-         {flower, {"party of 4", 0.3 * y}}},
-        {"yelan with 3 element types and C4 at 2 stacks", kYelan, yelan(3, true, 2), "bonusHP",
-         {flower, {"party of 3", 6.0 * 3 / 100 * y}, {"C4, 2 stacks", 10.0 * 2 / 100 * y}}},
-        {"ayato C2 at 3 stacks", kAyato, ayato(3), "bonusHP", {flower, {"C2", 0.5 * a}}},
-        {"ayato C2 at 2 stacks", kAyato, ayato(2), "bonusHP", {flower}},
-        {"yelan's and ayato's switches on ganyu", kGanyu,
-         [&](MyHomePageState& s) {
-             yelan(2, true, 3)(s);
-             ayato(4)(s);
-         },
-         "bonusHP", {flower}},
-    });
+// The Key of Khaj-Nisut's HP part on Ganyu (Homa, Aqua Simulacra, Yelan and Ayato are in
+// term_rules_test.cpp).
+TEST(StatTotalSources, HPTermOfKhajNisut) {
+    expectBuilds({{"khaj", kGanyu, [](MyHomePageState& s) { s.weapon = "khaj"; }, "bonusHP",
+                   {{"flower main", kFlowerHP}, {"khaj", (5 * r + 15) / 100 * kGanyuHP}}}});
 }
 
 // ---- DEF ---------------------------------------------------------------------------------------
@@ -444,19 +362,6 @@ TEST(StatTotalSources, DEFWithEverySwitchedSourceOn) {
                  "every switched DEF source");
 }
 
-TEST(StatTotalSources, DEFTermsOfNamedWeapons) {
-    expectBuilds({
-        {"redhorn", kGanyu, [](MyHomePageState& s) { s.weapon = "redhorn"; }, "bonusdef",
-         {{"redhorn", kGanyuDEF * (7 * r + 21) / 100}}},
-        {"whiteblind, 3 stacks", kGanyu,
-         [](MyHomePageState& s) {
-             s.weapon = "whiteblind";
-             s.whiteblindstack = 3;
-         },
-         "bonusdef", {{"whiteblind", kGanyuDEF * ((4.5 + 1.5 * r) * 3) / 100}}},
-    });
-}
-
 // ---- elemental mastery -------------------------------------------------------------------------
 
 // Nilou at 90 with a weapon of 100 EM; total HP 15185 + 28.8 % + 4780 = 24338.28 for the
@@ -511,34 +416,9 @@ TEST(StatTotalSources, EMWithEverySwitchedSourceOn) {
                  "every switched EM source");
 }
 
-TEST(StatTotalSources, EMTermsOfNamedWeaponsAndCharacters) {
-    // Ganyu's total HP with the Key of Khaj-Nisut: 9797 × 1.25 + 4780 = 17026.25, so its three
-    // stacks give round(17026.25 × 0.15 × 3 / 100) = round(76.62).
+// Characters' own EM terms (the weapons named by an EM term are in term_rules_test.cpp).
+TEST(StatTotalSources, EMTermsOfCharacters) {
     expectBuilds({
-        {"widsith EM song", kGanyu,
-         [](MyHomePageState& s) {
-             s.weapon = "widsith";
-             s.widsithbuff = 3;
-         },
-         "bonusEM", {{"widsith", 60 * r + 180}}},
-        {"widsith ATK song", kGanyu,
-         [](MyHomePageState& s) {
-             s.weapon = "widsith";
-             s.widsithbuff = 1;
-         },
-         "bonusEM", {}},
-        {"khaj, 3 stacks", kGanyu,
-         [](MyHomePageState& s) {
-             s.weapon = "khaj";
-             s.khajstack = 3;
-         },
-         "bonusEM", {{"khaj", 77}}},
-        {"a thousand floating dreams, 3 stacks", kGanyu,
-         [](MyHomePageState& s) {
-             s.weapon = "atfd";
-             s.atfdstack = 3;
-         },
-         "bonusEM", {{"atfd", (8 * r + 24) * (3 - 1)}}},
         {"tighnari's keen sight", kTighnari,
          [](MyHomePageState& s) { s.tighnarikeensightOn = true; }, "bonusEM",
          {{"keen sight", 50}}},
@@ -591,9 +471,6 @@ TEST(StatTotalSources, EnergyRechargeWithEverySource) {
     }, "", {}});
     expectFields(s, {{"baseER", 100}, {"bonusER", sumOf(terms)}, {"allER", 100 + sumOf(terms)}},
                  "every ER source");
-    expectBuilds({{"keqing's aristocratic dignity", kKeqing,
-                   [](MyHomePageState& st) { st.keqingaristocraticOn = true; }, "bonusER",
-                   {{"aristocratic dignity", 15}}}});
 }
 
 // ---- crit rate and crit damage --------------------------------------------------------------------
@@ -671,20 +548,14 @@ TEST(StatTotalSources, CritWithEverySwitchedSourceOn) {
                  "every switched crit source");
 }
 
-TEST(StatTotalSources, CritRateTermsOfNamedWeaponsAndCharacters) {
-    expectBuilds({
-        {"harbinger", kGanyu, [](MyHomePageState& s) { s.weapon = "harbinger"; }, "bonusCR",
-         {{"harbinger", 10.5 + 3.5 * r}}},
-        {"ganyu's undivided heart", kGanyu,
-         [](MyHomePageState& s) { s.ganyuundividedheartOn = true; }, "bonusCR",
-         {{"undivided heart", 20}}},
-        {"kokomi", kKokomi, [](MyHomePageState&) {}, "bonusCR", {{"kokomi", -100}}},
-        {"keqing's aristocratic dignity", kKeqing,
-         [](MyHomePageState& s) { s.keqingaristocraticOn = true; }, "bonusCR",
-         {{"aristocratic dignity", 15}}},
-        {"wanderer's cryo option", kWanderer, [](MyHomePageState& s) { s.wanderercryoOn = true; },
-         "bonusCR", {{"cryo option", 20}}},
-    });
+// The Wanderer's Cryo option (the other weapon and character crit terms are in
+// term_rules_test.cpp).
+TEST(StatTotalSources, CritRateOfTheWanderersCryoOption) {
+    expectBuilds({{"wanderer's cryo option", kWanderer,
+                   [](MyHomePageState& s) { s.wanderercryoOn = true; }, "bonusCR",
+                   {{"cryo option", 20}}},
+                  {"the same switch on ganyu", kGanyu,
+                   [](MyHomePageState& s) { s.wanderercryoOn = true; }, "bonusCR", {}}});
 }
 
 }  // namespace
