@@ -1,11 +1,11 @@
 // Every source of each stat total, through the build pass. For each total one build switches
 // on every source that can be on together; the sources that exclude each other (a term tied to
-// one weapon or to one character) are tables of small builds. The values are chosen so that
-// every term adds an amount of its own: each slot's sub stat differs, each stack count differs,
-// the refinement is 2 so that a weapon term's per-refinement and fixed parts cannot stand in for
-// each other, and main stats are taken at different stars and levels per slot. The expected
-// totals are the terms worked out by hand from the formulas and the game's base and main
-// stats, listed one by one.
+// one weapon or to one character) are small builds of their own. Each slot's sub stat, each
+// stack count and each slot's main-stat star and level differ, and the refinement is 2, so
+// that a term read from the wrong slot, stack or refinement part fails as well as a missing
+// one; on a failure the message lists the terms, and the amount the total misses points at the
+// term. The expected totals are the terms worked out by hand from the formulas and the game's
+// base and main stats.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,15 +69,24 @@ double sumOf(const std::vector<Term>& terms) {
     return sum;
 }
 
-MyHomePageState built(const Build& b) {
-    MyHomePageState s = bareBuild(b.theme);
-    b.setup(s);
-    runBuildPass(s, b.theme);
+// The terms as a failure message: the amount a total misses names the term it lacks.
+std::string listed(const std::string& name, const std::vector<Term>& terms) {
+    std::string text = name + ", expected terms:";
+    for (const Term& t : terms) text += "\n  " + std::string(t.what) + " = " + std::to_string(t.value);
+    return text;
+}
+
+// The bare build with `inputs` applied, after a second pass.
+MyHomePageState built(int theme, const Inputs& inputs) {
+    MyHomePageState s = bareBuild(theme);
+    inputs(s);
+    runBuildPass(s, theme);
     return s;
 }
 
 void expectBuilds(const std::vector<Build>& builds) {
-    for (const Build& b : builds) expectFields(built(b), {{b.total, sumOf(b.terms)}}, b.name);
+    for (const Build& b : builds)
+        expectFields(built(b.theme, b.setup), {{b.total, sumOf(b.terms)}}, listed(b.name, b.terms));
 }
 
 // ---- ATK -------------------------------------------------------------------------------------
@@ -130,7 +139,7 @@ TEST(StatTotalSources, ATKWithEverySwitchedSourceOn) {
         {"gilded dreams 4-piece, 1 stack", b * 14 * 1 / 100},
         {"keqing C4", b * 25 / 100},
     };
-    MyHomePageState s = built({"", kKeqing, [](MyHomePageState& st) {
+    MyHomePageState s = built(kKeqing, [](MyHomePageState& st) {
         st.weaponatkbylevel = {{90, 600}};
         st.weaponatkpercentbylevel = {{90, 12.5}};
         st.manualbasicatkOn = true, st.manualbasicatk = 77;
@@ -168,14 +177,14 @@ TEST(StatTotalSources, ATKWithEverySwitchedSourceOn) {
         st.freedomswornbuffOn = false, st.freedomswornref = 1;
         st.glideddream4pc = true, st.glideddreamstack = 1;
         st.keqingc4On = true;
-    }, "", {}});
+    });
     expectFields(s, {{"basicatk", b},
                      {"allHP", hp},
                      {"allER", 160},
                      {"allEM", 175 + 100},
                      {"bonusatk", sumOf(terms)},
                      {"allatk", b + sumOf(terms)}},
-                 "every switched ATK source");
+                 listed("every switched ATK source", terms));
 }
 
 // Ganyu with base ATK 335 + 600 + 65 = 1000 and a weapon named by an ATK term; the plume's
@@ -278,7 +287,7 @@ TEST(StatTotalSources, HPWithEverySwitchedSourceOn) {
         {"hydro resonance", 0.25 * h},
         {"manual HP% 13", h * 13 / 100},
     };
-    MyHomePageState s = built({"", kNilou, [](MyHomePageState& st) {
+    MyHomePageState s = built(kNilou, [](MyHomePageState& st) {
         st.weaponHPpercentbylevel = {{90, 10.0}};
         st.stat1hppercentOn = st.stat2hppercentOn = st.stat3hppercentOn = true;
         st.stat4hppercentOn = st.stat5hppercentOn = true;
@@ -293,12 +302,12 @@ TEST(StatTotalSources, HPWithEverySwitchedSourceOn) {
         st.cstar = 5, st.clv = 8;
         st.jadecutterpassive1 = st.tenacity2pc = st.hydro2On = true;
         st.manualhppercentOn = true, st.manualhppercent = 13;
-    }, "", {}});
+    });
     expectFields(s, {{"lvlhp", h},
                      {"weaponHPpercentstat", h * 10 / 100},
                      {"bonusHP", sumOf(terms)},
                      {"allHP", h + sumOf(terms)}},
-                 "every switched HP source");
+                 listed("every switched HP source", terms));
 }
 
 // The Key of Khaj-Nisut's HP part on Ganyu (Homa, Aqua Simulacra, Yelan and Ayato are in
@@ -336,7 +345,7 @@ TEST(StatTotalSources, DEFWithEverySwitchedSourceOn) {
         {"gorou's talent", d * 25 / 100},
         {"manual DEF% 9", d * 9 / 100},
     };
-    MyHomePageState s = built({"", kNilou, [](MyHomePageState& st) {
+    MyHomePageState s = built(kNilou, [](MyHomePageState& st) {
         st.weapondefpercentbylevel = {{90, 17.0}};
         st.stat1defpercentOn = st.stat2defpercentOn = st.stat3defpercentOn = true;
         st.stat4defpercentOn = st.stat5defpercentOn = true;
@@ -354,12 +363,12 @@ TEST(StatTotalSources, DEFWithEverySwitchedSourceOn) {
         st.goroue1On = true, st.gorouelv = 7;
         st.goroutalentOn = true;
         st.manualdefpercentOn = true, st.manualdefpercent = 9;
-    }, "", {}});
+    });
     expectFields(s, {{"lvldef", d},
                      {"weapondefpercentstat", d * 17 / 100},
                      {"bonusdef", sumOf(terms)},
                      {"alldef", d + sumOf(terms)}},
-                 "every switched DEF source");
+                 listed("every switched DEF source", terms));
 }
 
 // ---- elemental mastery -------------------------------------------------------------------------
@@ -389,7 +398,7 @@ TEST(StatTotalSources, EMWithEverySwitchedSourceOn) {
         {"nilou's court", 100},
         {"khaj passive", 61},
     };
-    MyHomePageState s = built({"", kNilou, [](MyHomePageState& st) {
+    MyHomePageState s = built(kNilou, [](MyHomePageState& st) {
         st.weaponEMbylevel = {{90, 100}};
         st.artifact3mainstatcat = st.artifact4mainstatcat = st.artifact5mainstatcat = 4;
         st.sstar = 5, st.slv = 20;
@@ -406,14 +415,14 @@ TEST(StatTotalSources, EMWithEverySwitchedSourceOn) {
         st.tighnaric4On1 = st.tighnaric4On2 = true;
         st.niloucourtOn = true;
         st.khajpassive1 = true;
-    }, "", {}});
+    });
     expectFields(s, {{"allHP", hp},
                      {"weaponEM", 100},
                      {"lvlEM", 100},
                      {"bonusEM", sumOf(terms)},
                      {"inconvertiblebonusEM", 0},
                      {"allEM", 100 + sumOf(terms)}},
-                 "every switched EM source");
+                 listed("every switched EM source", terms));
 }
 
 // Characters' own EM terms (the weapons named by an EM term are in term_rules_test.cpp).
@@ -456,7 +465,7 @@ TEST(StatTotalSources, EnergyRechargeWithEverySource) {
         {"manual ER%", 9},
         {"engulfing lightning", 5 * r + 25},
     };
-    MyHomePageState s = built({"", kNilou, [](MyHomePageState& st) {
+    MyHomePageState s = built(kNilou, [](MyHomePageState& st) {
         st.weaponERpercentbylevel = {{90, 11.1}};
         st.artifact3mainstatcat = 5;
         st.sstar = 4, st.slv = 12;
@@ -468,9 +477,9 @@ TEST(StatTotalSources, EnergyRechargeWithEverySource) {
         st.manualERpercentOn = true, st.manualERpercent = 9;
         st.engulfinglightningpassive2 = true;
         st.keqingaristocraticOn = true;  // Keqing's own
-    }, "", {}});
+    });
     expectFields(s, {{"baseER", 100}, {"bonusER", sumOf(terms)}, {"allER", 100 + sumOf(terms)}},
-                 "every ER source");
+                 listed("every ER source", terms));
 }
 
 // ---- crit rate and crit damage --------------------------------------------------------------------
@@ -511,7 +520,7 @@ TEST(StatTotalSources, CritWithEverySwitchedSourceOn) {
         {"nilou C6", hp * 0.0012},
         {"manual crit damage", 4},
     };
-    MyHomePageState s = built({"", kNilou, [](MyHomePageState& st) {
+    MyHomePageState s = built(kNilou, [](MyHomePageState& st) {
         st.weaponCRbylevel = {{90, 7.7}};
         st.weaponCDbylevel = {{90, 8.8}};
         st.artifact5mainstatcat = 5;
@@ -536,7 +545,7 @@ TEST(StatTotalSources, CritWithEverySwitchedSourceOn) {
         st.faruzanc6On = true;
         // Other characters' own switches.
         st.ganyuundividedheartOn = st.keqingaristocraticOn = st.wanderercryoOn = true;
-    }, "", {}});
+    });
     expectFields(s, {{"allHP", hp},
                      {"baseCR", 5},
                      {"bonusCR", sumOf(rate)},
@@ -545,7 +554,7 @@ TEST(StatTotalSources, CritWithEverySwitchedSourceOn) {
                      {"baseCD", 50},
                      {"bonusCD", sumOf(damage)},
                      {"allCD", 50 + sumOf(damage)}},
-                 "every switched crit source");
+                 listed("every switched crit source", rate) + "\n" + listed("crit damage", damage));
 }
 
 // The Wanderer's Cryo option (the other weapon and character crit terms are in
