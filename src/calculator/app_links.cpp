@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "calculator/log_text.h"
+
 namespace korvath {
 
 namespace {
@@ -113,7 +115,7 @@ LinkDecision classifyLink(const std::optional<std::string>& link) {
     if (!link || link->empty()) return d;
 
     d.link = lowerAscii(*link);
-    d.consoleLines = {"handle link:", d.link};
+    d.consoleLines = {"handle link:", addressForLog(d.link)};
 
     if (d.link == kAppWidgetLink) {
         d.action = LinkAction::openAppWidgetPage;

@@ -25,8 +25,9 @@ struct LinkDecision {
 };
 
 // Classifies a link: absent or empty gives nothing; otherwise the link is lower-cased
-// (ASCII letters), logged as "handle link:" and the link, and matched against the companion
-// link (exact) and the import link (prefix).
+// (ASCII letters), logged as "handle link:" and the link (made safe for the console: control
+// characters escaped, no user part), and matched against the companion link (exact) and the
+// import link (prefix).
 LinkDecision classifyLink(const std::optional<std::string>& link);
 
 // The decoded value of the "uid" query parameter of an import link; nothing when the link has

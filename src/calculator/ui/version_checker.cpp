@@ -8,8 +8,25 @@
 #include <utility>
 
 #include "app/settings.h"
+#include "calculator/log_text.h"
 
 namespace korvath {
+
+namespace {
+
+// A network error for the console: an address it quotes loses its user part, and control
+// characters are escaped.
+std::string networkErrorForLog(QString error, const QUrl& url) {
+    const QUrl withoutUser = url.adjusted(QUrl::RemoveUserInfo);
+    for (const QUrl::FormattingOptions form : {QUrl::FormattingOptions(QUrl::PrettyDecoded),
+                                               QUrl::FormattingOptions(QUrl::FullyEncoded)}) {
+        const QString quoted = url.toString(form);
+        if (!quoted.isEmpty()) error.replace(quoted, withoutUser.toString(form));
+    }
+    return escapeForLog(error.toStdString());
+}
+
+}  // namespace
 
 VersionChecker::VersionChecker(QString baseUrl, QNetworkAccessManager* network, std::string appversion,
                                QObject* parent)
@@ -24,14 +41,23 @@ QString VersionChecker::versionUrl() const {
 
 void VersionChecker::report(const VersionCheckResult& result) {
     for (const auto& line : result.consoleLines) qInfo().noquote() << QString::fromStdString(line);
-    if (!result.ok()) qWarning().noquote() << "Version check failed:" << QString::fromStdString(result.error);
+    // An app without a content server is not broken: say so quietly. Real failures warn.
+    if (result.skipped)
+        qInfo().noquote() << "Version check skipped: no content server is set";
+    else if (!result.ok())
+        qWarning().noquote() << "Version check failed:" << QString::fromStdString(result.error);
     emit finished(result);
 }
 
 void VersionChecker::fetchserverversion() {
+    if (baseUrl_.trimmed().isEmpty() || !network_) {
+        report(VersionCheckResult::notConfigured());
+        return;
+    }
     const QString url = versionUrl();
-    if (url.isEmpty() || !network_) {
-        report(VersionCheckResult::failure("not configured"));
+    if (url.isEmpty()) {
+        report(VersionCheckResult::failure("The content server's address is not an http or https address: " +
+                                           addressForLog(baseUrl_.trimmed().toStdString())));
         return;
     }
     QNetworkReply* reply = network_->get(QNetworkRequest(QUrl(url)));
@@ -39,7 +65,7 @@ void VersionChecker::fetchserverversion() {
         reply->deleteLater();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid()) {  // no HTTP reply at all: connection refused, TLS failure, ...
-            report(VersionCheckResult::failure("Request failed: " + reply->errorString().toStdString()));
+            report(VersionCheckResult::failure("Request failed: " + networkErrorForLog(reply->errorString(), reply->url())));
             return;
         }
         const QByteArray body = reply->readAll();

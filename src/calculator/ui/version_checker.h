@@ -20,9 +20,10 @@ public:
     VersionChecker(QString baseUrl, QNetworkAccessManager* network, std::string appversion,
                    QObject* parent = nullptr);
 
-    // Starts one check; finished() follows exactly once. Without a configured address (or with
-    // one that is not an http/https address) no request is made and finished() is emitted
-    // before this returns, with the failure "not configured".
+    // Starts one check; finished() follows exactly once. Without a configured address no
+    // request is made and finished() is emitted before this returns, with the skipped result
+    // "not configured" (an informative console line, no warning); an address that is not an
+    // http/https address fails the same way, with a warning.
     void fetchserverversion();
 
     // The address that fetchserverversion() asks: <base>/api/version (empty when not
