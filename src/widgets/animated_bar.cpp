@@ -9,7 +9,9 @@ namespace korvath {
 
 namespace {
 qreal sane(qreal w) { return std::isfinite(w) && w > 0 ? w : 0.0; }
-int pixels(qreal w) { return static_cast<int>(std::ceil(w)); }
+// Whole pixels, at most the widest a widget can be: a bar for a huge value (an imported build
+// can hold any number) stays a valid widget width instead of an out-of-range int.
+int pixels(qreal w) { return static_cast<int>(std::ceil(std::min<qreal>(w, QWIDGETSIZE_MAX))); }
 }  // namespace
 
 QEasingCurve barEasingCurve() {

@@ -4,6 +4,8 @@
 #include <QLayout>
 #include <QScrollBar>
 
+#include "widgets/drag_scroll.h"
+
 namespace korvath {
 
 ScrollFrame::ScrollFrame(QWidget* content, QWidget* parent) : QScrollArea(parent) {
@@ -18,6 +20,7 @@ ScrollFrame::ScrollFrame(QWidget* content, QWidget* parent) : QScrollArea(parent
     viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     content->installEventFilter(this);
+    new DragScroll(this);
 }
 
 QSize ScrollFrame::sizeHint() const {

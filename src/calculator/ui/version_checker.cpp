@@ -20,15 +20,24 @@ QString VersionChecker::versionUrl() const {
 
 void VersionChecker::report(const VersionCheckResult& result) {
     for (const auto& line : result.consoleLines) qInfo().noquote() << QString::fromStdString(line);
-    if (!result.ok())
+    // An app without a content server is not broken: say so quietly. Real failures warn.
+    if (result.skipped)
+        qInfo().noquote() << "Version check skipped: no content server is set";
+    else if (!result.ok())
         qWarning().noquote() << "Version check failed:" << QString::fromStdString(escapeForLog(result.error));
     emit finished(result);
 }
 
 void VersionChecker::fetchserverversion() {
+    if (baseUrl_.trimmed().isEmpty() || !client_) {
+        report(VersionCheckResult::notConfigured());
+        return;
+    }
     const QString url = versionUrl();
-    if (url.isEmpty() || !client_) {
-        report(VersionCheckResult::failure("not configured"));
+    if (url.isEmpty()) {
+        report(VersionCheckResult::failure(
+            "The content server's address is not an https address (or http on this machine): " +
+            addressForLog(baseUrl_.trimmed().toStdString())));
         return;
     }
     const ContentServerClient server(client_, baseUrl_);
