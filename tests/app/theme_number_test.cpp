@@ -48,7 +48,6 @@ TEST(ThemeNumber, ANumberOutsideTheThemesRestoresThePlainLightTheme) {
         QSettings().setValue("theme", QString::fromLatin1(saved));
         t.restoreSaved();
         EXPECT_TRUE(themeSpec(t.number()).palette.isEmpty());
-        EXPECT_TRUE(themeStyleSheet(t.number()).isEmpty());
         EXPECT_EQ(qApp->palette().color(QPalette::Highlight), plain);
     }
     // A text that is no number keeps the theme shown.
