@@ -1,4 +1,4 @@
-// A bar for a huge value keeps to the widest width a widget can have.
+// A bar for a huge value keeps to the widest bar width; nothing drawable draws as 0.
 #include "widgets/animated_bar.h"
 
 #include <QWidget>
@@ -6,21 +6,22 @@
 
 using namespace korvath;
 
-TEST(AnimatedBarWidth, HugeWidthsAreHeldToTheWidestWidget) {
-    for (const qreal huge : {1e18, 3e9, qreal(QWIDGETSIZE_MAX) + 0.5}) {
+TEST(AnimatedBarWidth, HugeWidthsAreHeldToTheWidestBar) {
+    const int widest = static_cast<int>(kMaxBarWidth);
+    for (const qreal huge : {1e18, 3e9, qreal(QWIDGETSIZE_MAX) + 0.5, qreal(INFINITY)}) {
         SCOPED_TRACE(huge);
         AnimatedBar bar(Qt::red, huge);
-        EXPECT_EQ(bar.barWidth(), huge);
-        EXPECT_EQ(bar.sizeHint().width(), QWIDGETSIZE_MAX);
-        EXPECT_EQ(bar.width(), QWIDGETSIZE_MAX);
+        EXPECT_EQ(bar.sizeHint().width(), widest);
+        EXPECT_EQ(bar.width(), widest);
 
         BarStack stack;
         auto* small = new AnimatedBar(Qt::blue, 30);
         stack.addBar(small);
         stack.addBar(new AnimatedBar(Qt::green, huge));
-        EXPECT_EQ(stack.sizeHint().width(), QWIDGETSIZE_MAX);
+        EXPECT_EQ(stack.sizeHint().width(), widest);
         EXPECT_EQ(small->width(), 30);
     }
-    AnimatedBar bar(Qt::red, QWIDGETSIZE_MAX - 1.5);
-    EXPECT_EQ(bar.sizeHint().width(), QWIDGETSIZE_MAX - 1);
+    AnimatedBar bar(Qt::red, kMaxBarWidth - 1.5);
+    EXPECT_EQ(bar.sizeHint().width(), widest - 1);
+    for (const qreal nothing : {-5.0, qreal(NAN), qreal(-INFINITY)}) EXPECT_EQ(AnimatedBar(Qt::red, nothing).sizeHint().width(), 0);
 }
