@@ -8,7 +8,10 @@
 namespace korvath {
 
 namespace {
-qreal sane(qreal w) { return std::isfinite(w) && w > 0 ? w : 0.0; }
+qreal sane(qreal w) {
+    if (std::isnan(w) || w <= 0) return 0.0;
+    return std::min(w, kMaxBarWidth);  // +inf too
+}
 int pixels(qreal w) { return static_cast<int>(std::ceil(w)); }
 }  // namespace
 
