@@ -1,18 +1,21 @@
 #pragma once
-// What a damage panel shows, described without widgets: a list of items (bars, tiles, spacers,
-// the HP and healing rows), each a function of the page state.
+// The layout of a damage panel's content as data: a list of items (bars, tiles, spacers, the
+// HP, healing and shield rows), each bar a description of screen/bar_descriptions.h, that is a
+// function of the page state.
 //
-// The description is made once per character; everything that depends on the state (a label's
-// quoted multiplier, a bar's three values, a switch that shows a block) is a function that the
-// screen calls at every redraw. Nothing is captured from the state when the items are made.
+// A character's items are made once, when the character becomes the current one; everything
+// that depends on the state (a label's quoted multiplier, a bar's three values, a switch that
+// shows a block) is a function that the screen calls at every redraw. Nothing is taken from
+// the state when the items are made.
 //
-//   std::vector<PanelItem> items;
-//   items.push_back(storedBar(kBlackLabel, standardLabel(txkey("Hyouka"), &S::hyoukadmgpercent),
-//                             swatchShades("light blue", 200, 400, 600), KORVATH_HIT_RESULTS(hyouka)));
+//   std::vector<PanelItem> items{
+//       reactionTile(storedBar(multiplierLabel(txkey("Hyouka"), &S::hyoukadmgpercent),
+//                              {"light blue", 200, 400, 600}, KORVATH_HIT_RESULTS(hyouka)),
+//                    {{Amplifier::melt, 1.5}}, kLabelRed),
+//       when(&S::ayatoc6On, item(...)),
+//       spacer()};
 //
-// A label is a list of parts: a translated part holds a translation key (its English text),
-// a plain part is shown as it stands; the parts are joined with no separator.
-#include <array>
+// screen/ui/damage_panel_view.h lays the items out with the bar block widgets.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,132 +23,36 @@
 #include <variant>
 #include <vector>
 
-#include "calculator/damage_engine.h"
 #include "calculator/page_state.h"
 #include "calculator/translation_key.h"
+#include "screen/bar_descriptions.h"
+#include "screen/custom_character_bars.h"
 #include "screen/hit_formula.h"
 
 namespace korvath {
 
-// ---- labels ----------------------------------------------------------------------------------
+// ---- labels and colours ----------------------------------------------------------------------
 
-struct LabelPart {
-    std::string text;
-    bool translated = false;
-    friend bool operator==(const LabelPart&, const LabelPart&) = default;
-};
-using BarLabel = std::vector<LabelPart>;
 using LabelFn = std::function<BarLabel(const MyHomePageState&)>;
 
-// A translated part; write the key as txkey("...") so that the key check finds it.
-inline LabelPart tr(const char* key) { return {key, true}; }
-// A plain part.
-inline LabelPart lit(std::string text) { return {std::move(text), false}; }
-// A double in its shortest form that reads back to the same value, with a decimal point (100.0).
-LabelPart num(double v);
-// Rounded to n decimals, then written as num() writes it (44.456 -> 44.46, 100 -> 100.0).
-LabelPart rounded(double v, int decimals);
-// With exactly n decimals (123 -> 123.0 for one decimal, 0.5 -> 0.50 for two).
-LabelPart fixed(double v, int decimals);
-
-// The label in English: every part as it stands (what the screen shows untranslated).
-std::string labelText(const BarLabel& label);
-
-// key · ":(" · field · "%)".
-LabelFn standardLabel(const char* key, double MyHomePageState::*multiplier);
-// key · ":(" · field · ending, for the labels with another ending ("% × 3)", "%HP)").
-LabelFn standardLabel(const char* key, double MyHomePageState::*multiplier, std::string ending);
+// key · ":(" · the field in its shortest form · ending ("%)" unless given: "% × 3)", "%HP)").
+LabelFn multiplierLabel(const char* key, PercentField multiplier, std::string ending = "%)");
 // A label that never changes.
 LabelFn fixedLabel(BarLabel label);
 
-// ---- colours ---------------------------------------------------------------------------------
-
-using Rgb = std::uint32_t;  // 0xRRGGBB
-
-inline constexpr Rgb kBlackLabel = 0x000000;
-// The primary colours (shade 500) of the red and blue swatches, for reaction labels.
-inline constexpr Rgb kRedLabel = 0xF44336;
-inline constexpr Rgb kBlueLabel = 0x2196F3;
-inline constexpr Rgb kRed900 = 0xB71C1C;
-inline constexpr Rgb kGrey900 = 0x212121;
+// Colours of the bare bars (0xAARRGGBB).
+inline constexpr std::uint32_t kGrey900 = 0xFF212121;
 // The healing bars: the green accent swatch at shade 400.
-inline constexpr Rgb kGreenAccent400 = 0x00E676;
-
-// Shade n of a Material swatch ("light blue", 600); 0 for a swatch or shade it lacks.
-Rgb swatchShade(std::string_view swatch, int shade);
-
-// The colours of a damage bar's three values.
-struct BarShades {
-    Rgb nonCrit = 0, expected = 0, crit = 0;
-    friend bool operator==(const BarShades&, const BarShades&) = default;
-};
-BarShades swatchShades(std::string_view swatch, int nonCrit, int expected, int crit);
+inline constexpr std::uint32_t kGreenAccent400 = 0xFF00E676;
 
 // ---- bars ------------------------------------------------------------------------------------
 
-// No crit, expected, crit.
-using BarValues = std::array<double, 3>;
-using ValuesFn = std::function<BarValues(const MyHomePageState&)>;
+// A stored bar of an attack's result triple.
+StoredBarFn storedBar(LabelFn label, BarShades shades, ResultFields fields, std::uint32_t labelColor = kLabelBlack);
+// Melt (vaporize) × f of a stored bar, with the given label colour.
+StoredBarFn amplifiedBar(StoredBarFn base, Amplifier reaction, double f, std::uint32_t labelColor);
 
-// A bar whose values the build pass stored (or that such values make, as the amplified bars).
-struct StoredBar {
-    Rgb labelColor = kBlackLabel;
-    LabelFn label;
-    BarShades colors;
-    ValuesFn values;
-};
-
-// One hit as calcDMG takes it, made afresh from the state.
-struct ComputedHit {
-    std::vector<BaseSectionItem> scalings;
-    std::vector<double> extras;
-    double alonebonusCR = 0.0;
-};
-using HitFn = std::function<ComputedHit(const MyHomePageState&)>;
-
-// A bar whose values calcDMG gives at every redraw, times a multiplier (1 for a plain bar, the
-// reaction factor for a reaction bar); its colours are the element's.
-struct ComputedBar {
-    Rgb labelColor = kBlackLabel;
-    LabelFn label;
-    HitFn hit;
-    Element element = Element::physical;
-    AttackKind kind = AttackKind::skill;
-    std::function<double(const MyHomePageState&)> multiplier;  // empty: 1.0
-};
-
-// One hit of a loop bar.
-struct LoopEntry {
-    std::vector<BaseSectionItem> scalings;
-    std::vector<double> extras;
-    bool ignorereaction = false;
-};
-
-// A bar whose values are, for each mode, the sum of calcDMG over its hits; its label is black.
-struct LoopBar {
-    LabelFn label;
-    std::function<std::vector<LoopEntry>(const MyHomePageState&)> hits;
-    Element element = Element::physical;
-    AttackKind kind = AttackKind::burst;
-};
-
-BarValues barValues(const StoredBar& bar, const MyHomePageState& s);
-BarValues barValues(const ComputedBar& bar, const MyHomePageState& s);
-BarValues barValues(const LoopBar& bar, const MyHomePageState& s);
-
-// The three result fields of an attack as a bar's values.
-ValuesFn storedValues(ResultFields fields);
-
-// Reactions of an amplified bar: label key and the percent field of the reaction.
-enum class Amplifier : std::uint8_t { melt, vaporize };
-const char* amplifierKey(Amplifier a);  // "Melt", "Vaporize"
-double amplifierPercent(const MyHomePageState& s, Amplifier a);  // meltDMGpercent, vaporizeDMGpercent
-// The reaction's percent times the factor, to one decimal: the P of a reaction label.
-LabelPart amplifiedPercent(const MyHomePageState& s, Amplifier a, double factor);
-
-// The amplified bar of a stored bar: label key · ":(" · P · "%)", the parent's values each times
-// factor × percent / 100, the parent's colours.
-StoredBar amplifiedBar(const StoredBar& parent, Amplifier a, double factor, Rgb labelColor);
+using BarFn = std::variant<StoredBarFn, ComputedBarFn, LoopBarFn>;
 
 // ---- layout items ----------------------------------------------------------------------------
 
@@ -153,7 +60,7 @@ struct Spacer {
     int height = 10;
 };
 
-// A row of selectable text (font size 15, black), as the HP and healing rows have.
+// A row of selectable black text of font size 15, as above the HP and healing bars.
 struct TextRow {
     LabelFn text;
 };
@@ -161,23 +68,22 @@ struct TextRow {
 // A bare bar 20 high whose width is a function of the state (HP, healing), animated.
 struct PlainBar {
     std::function<double(const MyHomePageState&)> width;
-    Rgb color = kGrey900;
+    std::uint32_t color = kGrey900;
 };
 
-// A labelled stat bar: black label over one bar value / 50 × `dmgscale` / 10 wide.
+// A labelled stat bar: a black label line over one bar value / 50 × `dmgscale` / 10 wide.
 struct LabelledStatBar {
     LabelFn label;
-    Rgb color = kGrey900;
+    std::uint32_t color = kGrey900;
     std::function<double(const MyHomePageState&)> value;
 };
 
-using BarSpec = std::variant<StoredBar, ComputedBar, LoopBar>;
-
 struct PanelItem;
 
-// A collapsible list whose always visible header is a bar.
+// A collapsible list whose always visible header is a bar; collapsed when first shown unless
+// initiallyOpen.
 struct Tile {
-    BarSpec header;
+    BarFn header;
     std::vector<PanelItem> body;
     bool initiallyOpen = false;
 };
@@ -187,52 +93,42 @@ struct Column {
     std::vector<PanelItem> items;
 };
 
-using ShownFn = std::function<bool(const MyHomePageState&)>;
-
 struct PanelItem {
-    std::variant<Spacer, StoredBar, ComputedBar, LoopBar, TextRow, PlainBar, LabelledStatBar, Tile, Column> what;
+    std::variant<Spacer, StoredBarFn, ComputedBarFn, LoopBarFn, TextRow, PlainBar, LabelledStatBar, Tile, Column> what;
     ShownFn shown;  // empty: always shown
 
     bool isShown(const MyHomePageState& s) const { return !shown || shown(s); }
 };
 
-// Small makers, so that the panels' tables read like what they draw.
 PanelItem spacer(int height = 10);
-PanelItem item(StoredBar bar);
-PanelItem item(ComputedBar bar);
-PanelItem item(LoopBar bar);
-PanelItem tile(BarSpec header, std::vector<PanelItem> body, bool initiallyOpen = false);
+PanelItem item(StoredBarFn bar);
+PanelItem item(ComputedBarFn bar);
+PanelItem item(LoopBarFn bar);
+PanelItem tile(BarFn header, std::vector<PanelItem> body, bool initiallyOpen = false);
 PanelItem column(std::vector<PanelItem> items);
 PanelItem textRow(LabelFn text);
-PanelItem plainBar(std::function<double(const MyHomePageState&)> width, Rgb color);
-PanelItem labelledStatBar(LabelFn label, Rgb color, std::function<double(const MyHomePageState&)> value);
-// The item, shown only while `shown` holds.
+PanelItem plainBar(std::function<double(const MyHomePageState&)> width, std::uint32_t color);
+PanelItem labelledStatBar(LabelFn label, std::uint32_t color, std::function<double(const MyHomePageState&)> value);
+// The item, shown only while `shown` holds (while the switch is on, or off).
 PanelItem when(ShownFn shown, PanelItem item);
 PanelItem when(bool MyHomePageState::*on, PanelItem item);
 PanelItem unless(bool MyHomePageState::*on, PanelItem item);
-
-// A stored bar of the triple <stem>dmgnc, <stem>dmgexp, <stem>dmgc.
-StoredBar storedBar(Rgb labelColor, LabelFn label, BarShades colors, ResultFields fields);
 
 // A tile whose header is a stored bar and whose body holds its amplified bars, each followed by
 // a spacer.
 struct AmplifiedVariant {
     Amplifier reaction;
-    double factor;
+    double f;
 };
-PanelItem reactionTile(const StoredBar& header, std::vector<AmplifiedVariant> variants, Rgb labelColor);
+PanelItem reactionTile(StoredBarFn header, std::vector<AmplifiedVariant> variants, std::uint32_t labelColor);
+
+// A tile of computed bars (the custom character's) with each body bar followed by a spacer.
+PanelItem tileOf(const ComputedTile& t);
 
 // The block a damage panel adds for one character.
 struct CharacterBlock {
     std::string_view character;
     std::vector<PanelItem> (*make)();
 };
-
-// One "allatk" term of the field's ratio, no extras.
-HitFn atkHit(double MyHomePageState::*ratio);
-// One "allHP" term of the field's ratio, no extras.
-HitFn hpHit(double MyHomePageState::*ratio);
-// A hit that never changes.
-HitFn fixedHit(ComputedHit hit);
 
 }  // namespace korvath

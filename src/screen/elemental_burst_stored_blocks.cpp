@@ -1,6 +1,8 @@
 // The burst blocks of the characters whose burst results the build pass stores.
 #include <array>
 
+#include "calculator/number_text.h"
+
 #include "screen/elemental_burst_blocks.h"
 
 namespace korvath {
@@ -9,41 +11,42 @@ using S = MyHomePageState;
 
 namespace {
 
-BarShades lightBlue() { return swatchShades("light blue", 200, 400, 600); }
-BarShades blue() { return swatchShades("blue", 200, 400, 600); }
-BarShades red200() { return swatchShades("red", 200, 400, 600); }
-BarShades red500() { return swatchShades("red", 500, 700, 900); }
-BarShades purple() { return swatchShades("purple", 500, 700, 900); }
+constexpr BarShades kLightBlue{"light blue", 200, 400, 600};
+constexpr BarShades kBlue{"blue", 200, 400, 600};
+constexpr BarShades kRed200{"red", 200, 400, 600};
+constexpr BarShades kRed500{"red", 500, 700, 900};
+constexpr BarShades kPurple{"purple", 500, 700, 900};
 
-StoredBar plain(const char* key, double S::*multiplier, BarShades colors, ResultFields fields) {
-    return storedBar(kBlackLabel, standardLabel(key, multiplier), colors, fields);
+// The usual stored bar: key · ":(" · multiplier · "%)", black label.
+StoredBarFn plain(const char* key, PercentField multiplier, BarShades shades, ResultFields fields) {
+    return storedBar(multiplierLabel(key, multiplier), shades, fields);
 }
 
 // Vaporize 2.0 under a Hydro hit, with a blue label.
-PanelItem hydroTile(const StoredBar& header) { return reactionTile(header, {{Amplifier::vaporize, 2.0}}, kBlueLabel); }
+PanelItem hydroTile(StoredBarFn header) { return reactionTile(header, {{Amplifier::vaporize, 2.0}}, kLabelBlue); }
 // Melt 1.5 under a Cryo hit, with a red label.
-PanelItem cryoTile(const StoredBar& header) { return reactionTile(header, {{Amplifier::melt, 1.5}}, kRedLabel); }
+PanelItem cryoTile(StoredBarFn header) { return reactionTile(header, {{Amplifier::melt, 1.5}}, kLabelRed); }
 // Vaporize 1.5 and Melt 2.0 under a Pyro hit, with red labels.
-PanelItem pyroTile(const StoredBar& header) {
-    return reactionTile(header, {{Amplifier::vaporize, 1.5}, {Amplifier::melt, 2.0}}, kRedLabel);
+PanelItem pyroTile(StoredBarFn header) {
+    return reactionTile(header, {{Amplifier::vaporize, 1.5}, {Amplifier::melt, 2.0}}, kLabelRed);
 }
 
 std::vector<PanelItem> ganyu() {
-    return {cryoTile(plain(txkey("Celestial Shower/per Ice Shard"), &S::celestialshowerdmgpercent, lightBlue(),
+    return {cryoTile(plain(txkey("Celestial Shower/per Ice Shard"), &S::celestialshowerdmgpercent, kLightBlue,
                            KORVATH_HIT_RESULTS(celestialshower)))};
 }
 
 std::vector<PanelItem> ayaka() {
-    return {cryoTile(plain(txkey("Soumetsu(Cutting)"), &S::soumetsucuttingdmgpercent, lightBlue(),
+    return {cryoTile(plain(txkey("Soumetsu(Cutting)"), &S::soumetsucuttingdmgpercent, kLightBlue,
                            KORVATH_HIT_RESULTS(soumetsucutting))),
-            cryoTile(plain(txkey("Soumetsu(Bloom)"), &S::soumetsubloomdmgpercent, lightBlue(),
+            cryoTile(plain(txkey("Soumetsu(Bloom)"), &S::soumetsubloomdmgpercent, kLightBlue,
                            KORVATH_HIT_RESULTS(soumetsubloom)))};
 }
 
 std::vector<PanelItem> yoimiya() {
-    return {pyroTile(plain(txkey("Ryukin Saxifrage"), &S::ryukinsaxifragedmgpercent, red200(),
+    return {pyroTile(plain(txkey("Ryukin Saxifrage"), &S::ryukinsaxifragedmgpercent, kRed200,
                            KORVATH_HIT_RESULTS(ryukinsaxifrage))),
-            pyroTile(plain(txkey("Aurous Blaze"), &S::aurousblazedmgpercent, red200(),
+            pyroTile(plain(txkey("Aurous Blaze"), &S::aurousblazedmgpercent, kRed200,
                            KORVATH_HIT_RESULTS(aurousblaze)))};
 }
 
@@ -51,14 +54,10 @@ std::vector<PanelItem> yoimiya() {
 // the resolve percent times the stacks with two decimals.
 LabelFn resolveLabel(const char* key, double S::*multiplier, double S::*resolvePercent, const char* ending) {
     return [=](const S& s) {
-        return BarLabel{tr(key),
-                        lit(":("),
-                        num(s.*multiplier),
-                        lit("%) + "),
-                        tr(txkey("Resolve Bonus")),
-                        lit(":("),
-                        fixed(s.*resolvePercent * s.raidenresolvestack, 2),
-                        lit(ending)};
+        BarLabel l;
+        l.key(key).text(":(").shortest(s.*multiplier).text("%) + ").key(txkey("Resolve Bonus")).text(":(");
+        l.text(fixedText(s.*resolvePercent * s.raidenresolvestack, 2)).text(ending);
+        return l;
     };
 }
 
@@ -85,138 +84,139 @@ std::vector<PanelItem> raiden() {
     };
     std::vector<PanelItem> body;
     for (const Hit& h : hits) {
-        body.push_back(item(storedBar(kBlackLabel, resolveLabel(h.key, h.multiplier, &S::resolvepercent, h.ending),
-                                      purple(), h.fields)));
+        body.push_back(item(storedBar(resolveLabel(h.key, h.multiplier, &S::resolvepercent, h.ending), kPurple,
+                                      h.fields)));
         body.push_back(spacer());
     }
-    return {tile(storedBar(kBlackLabel,
-                           resolveLabel(txkey("Musounohitotachi"), &S::musounohitotachidmgpercent,
+    return {tile(storedBar(resolveLabel(txkey("Musounohitotachi"), &S::musounohitotachidmgpercent,
                                         &S::resolveinitpercent, "%)"),
-                           purple(), KORVATH_HIT_RESULTS(musounohitotachi)),
+                           kPurple, KORVATH_HIT_RESULTS(musounohitotachi)),
                  std::move(body))};
 }
 
 std::vector<PanelItem> hutao() {
     // The label follows the low-HP switch; the values are always the stored triple.
     return {pyroTile(storedBar(
-        kBlackLabel,
         [](const S& s) {
-            return BarLabel{tr(txkey("Spirit Soother DMG")), lit(":("),
-                            num(s.hpbelow50On ? s.spiritsootherlowhpdmgpercent : s.spiritsootherdmgpercent), lit("%)")};
+            BarLabel l;
+            l.key(txkey("Spirit Soother DMG")).text(":(");
+            l.shortest(s.hpbelow50On ? s.spiritsootherlowhpdmgpercent : s.spiritsootherdmgpercent).text("%)");
+            return l;
         },
-        red200(), KORVATH_HIT_RESULTS(spiritsoother)))};
+        kRed200, KORVATH_HIT_RESULTS(spiritsoother)))};
 }
 
 std::vector<PanelItem> eula() {
-    StoredBar lightfall = storedBar(
-        kBlackLabel,
+    const StoredBarFn lightfall = storedBar(
         [](const S& s) {
             const double l = s.lightfallswordbasedmgpercent + s.lighyfallswordperstackdmgpercent * s.eulaglacialstack;
-            return BarLabel{tr(txkey("Lightfall Sword")), lit(":("), rounded(l, 2), lit("%)")};
+            BarLabel label;
+            label.key(txkey("Lightfall Sword")).text(":(").twoDecimals(l).text("%)");
+            return label;
         },
-        swatchShades("grey", 500, 700, 900), KORVATH_HIT_RESULTS(lightfallsword));
-    return {item(plain(txkey("Glacial Illumination"), &S::glacialilluminationdmgpercent, lightBlue(),
+        kGreyShades, KORVATH_HIT_RESULTS(lightfallsword));
+    return {item(plain(txkey("Glacial Illumination"), &S::glacialilluminationdmgpercent, kLightBlue,
                        KORVATH_HIT_RESULTS(glacialillumination))),
-            spacer(), item(std::move(lightfall)), spacer()};
+            spacer(), item(lightfall), spacer()};
 }
 
 std::vector<PanelItem> zhongli() {
-    return {item(plain(txkey("Planet Befall DMG"), &S::planetbefalldmgpercent, swatchShades("yellow", 600, 700, 800),
+    return {item(plain(txkey("Planet Befall DMG"), &S::planetbefalldmgpercent, BarShades{"yellow", 600, 700, 800},
                        KORVATH_HIT_RESULTS(planetbefall))),
             spacer()};
 }
 
 std::vector<PanelItem> yae() {
-    return {item(plain(txkey("Great Secret Art:Tenko Kenshin DMG"), &S::tenkokenshindmgpercent, purple(),
+    return {item(plain(txkey("Great Secret Art:Tenko Kenshin DMG"), &S::tenkokenshindmgpercent, kPurple,
                        KORVATH_HIT_RESULTS(tenkokenshin))),
             spacer(),
-            item(plain(txkey("Tenko Thunderbolt DMG"), &S::tenkothunderboltdmgpercent, purple(),
+            item(plain(txkey("Tenko Thunderbolt DMG"), &S::tenkothunderboltdmgpercent, kPurple,
                        KORVATH_HIT_RESULTS(tenkothunderbolt))),
             spacer()};
 }
 
 std::vector<PanelItem> ayato() {
-    return {hydroTile(plain(txkey("Bloomwater Blade DMG"), &S::bloomwaterbladedmgpercent, blue(),
+    return {hydroTile(plain(txkey("Bloomwater Blade DMG"), &S::bloomwaterbladedmgpercent, kBlue,
                             KORVATH_HIT_RESULTS(bloomwaterblade)))};
 }
 
 std::vector<PanelItem> xiangling() {
-    const StoredBar pyronado =
-        plain(txkey("Pyronado Damage"), &S::pyronadodmgpercent, red500(), KORVATH_HIT_RESULTS(pyronado));
-    const StoredBar swings[] = {
-        plain(txkey("Pyronado 1hit Swing Damage"), &S::pyronado1hitswingdmgpercent, red500(),
+    const StoredBarFn pyronado =
+        plain(txkey("Pyronado Damage"), &S::pyronadodmgpercent, kRed500, KORVATH_HIT_RESULTS(pyronado));
+    const StoredBarFn swings[] = {
+        plain(txkey("Pyronado 1hit Swing Damage"), &S::pyronado1hitswingdmgpercent, kRed500,
               KORVATH_HIT_RESULTS(pyronado1hitswing)),
-        plain(txkey("Pyronado 2hit Swing Damage"), &S::pyronado2hitswingdmgpercent, red500(),
+        plain(txkey("Pyronado 2hit Swing Damage"), &S::pyronado2hitswingdmgpercent, kRed500,
               KORVATH_HIT_RESULTS(pyronado2hitswing)),
-        plain(txkey("Pyronado 3hit Swing Damage"), &S::pyronado3hitswingdmgpercent, red500(),
+        plain(txkey("Pyronado 3hit Swing Damage"), &S::pyronado3hitswingdmgpercent, kRed500,
               KORVATH_HIT_RESULTS(pyronado3hitswing)),
     };
-    std::vector<PanelItem> body{item(amplifiedBar(pyronado, Amplifier::vaporize, 1.5, kRedLabel))};
-    for (const StoredBar& swing : swings) {
+    std::vector<PanelItem> body{item(amplifiedBar(pyronado, Amplifier::vaporize, 1.5, kLabelRed))};
+    for (const StoredBarFn& swing : swings) {
         body.push_back(spacer());
         body.push_back(item(swing));
         body.push_back(spacer());
-        body.push_back(item(amplifiedBar(swing, Amplifier::vaporize, 1.5, kRedLabel)));
+        body.push_back(item(amplifiedBar(swing, Amplifier::vaporize, 1.5, kLabelRed)));
     }
     return {tile(pyronado, std::move(body))};
 }
 
 std::vector<PanelItem> xingqiu() {
-    return {hydroTile(plain(txkey("Guhua Sword:Raincutter rain sword Damage"), &S::raincutterdmgpercent, blue(),
+    return {hydroTile(plain(txkey("Guhua Sword:Raincutter rain sword Damage"), &S::raincutterdmgpercent, kBlue,
                             KORVATH_HIT_RESULTS(raincutter)))};
 }
 
 std::vector<PanelItem> yelan() {
-    return {hydroTile(plain(txkey("Depth-Clarion Dice Damage"), &S::depthclariondicedmgpercent, blue(),
+    BarLabel additionalThrow;
+    additionalThrow.key(txkey("Addtional Exquisite Throw Damage")).text(":(14%)");
+    return {hydroTile(plain(txkey("Depth-Clarion Dice Damage"), &S::depthclariondicedmgpercent, kBlue,
                             KORVATH_HIT_RESULTS(depthclariondice))),
             spacer(),
-            hydroTile(storedBar(kBlackLabel,
-                                standardLabel(txkey("Exquisite Throw Damage"), &S::exquisitethrowdmgpercent, "% × 3)"),
-                                blue(), KORVATH_HIT_RESULTS(exquisitethrow))),
+            hydroTile(storedBar(multiplierLabel(txkey("Exquisite Throw Damage"), &S::exquisitethrowdmgpercent, "% × 3)"),
+                                kBlue, KORVATH_HIT_RESULTS(exquisitethrow))),
             spacer(),
-            when(&S::yelanc2On,
-                 hydroTile(storedBar(kBlackLabel,
-                                     fixedLabel({tr(txkey("Addtional Exquisite Throw Damage")), lit(":(14%)")}), blue(),
-                                     KORVATH_HIT_RESULTS(addtionalexquisitethrow))))};
+            when(&S::yelanc2On, hydroTile(storedBar(fixedLabel(additionalThrow), kBlue,
+                                                    KORVATH_HIT_RESULTS(addtionalexquisitethrow))))};
 }
 
 std::vector<PanelItem> tartaglia() {
-    return {hydroTile(plain(txkey("Havoc:Obliteration Melee Damage"), &S::havocobliterationmeleedmgpercent, blue(),
+    return {hydroTile(plain(txkey("Havoc:Obliteration Melee Damage"), &S::havocobliterationmeleedmgpercent, kBlue,
                             KORVATH_HIT_RESULTS(havocobliterationmelee))),
             spacer(),
-            hydroTile(plain(txkey("Havoc:Obliteration Ranged Damage"), &S::havocobliterationrangeddmgpercent, blue(),
+            hydroTile(plain(txkey("Havoc:Obliteration Ranged Damage"), &S::havocobliterationrangeddmgpercent, kBlue,
                             KORVATH_HIT_RESULTS(havocobliterationranged))),
             spacer(),
-            hydroTile(plain(txkey("Riptide Blast Damage"), &S::riptideblastdmgpercent, blue(),
+            hydroTile(plain(txkey("Riptide Blast Damage"), &S::riptideblastdmgpercent, kBlue,
                             KORVATH_HIT_RESULTS(riptideblast)))};
 }
 
 std::vector<PanelItem> kokomi() {
-    StoredBar ascension = storedBar(
-        kBlackLabel,
-        [](const S& s) {
-            return BarLabel{tr(txkey("Nereid's Ascension")), lit(":("), fixed(s.nereidsascensiondmgpercent, 1),
-                            lit("%)")};
-        },
-        blue(), KORVATH_HIT_RESULTS(nereidsascension));
-    return {item(std::move(ascension)), spacer(), textRow([](const S& s) {
-                return BarLabel{tr(txkey("HP Regeneration Per Hit")), lit(":("),
-                                fixed(s.nereidsascensionregeneration, 1), lit(")")};
+    return {item(storedBar(
+                [](const S& s) {
+                    BarLabel l;
+                    l.key(txkey("Nereid's Ascension")).text(":(").fixedOneDecimal(s.nereidsascensiondmgpercent).text("%)");
+                    return l;
+                },
+                kBlue, KORVATH_HIT_RESULTS(nereidsascension))),
+            spacer(),
+            textRow([](const S& s) {
+                BarLabel l;
+                l.key(txkey("HP Regeneration Per Hit")).text(":(").fixedOneDecimal(s.nereidsascensionregeneration);
+                l.text(")");
+                return l;
             }),
             plainBar([](const S& s) { return s.nereidsascensionregeneration / 50.0 * s.dmgscale / 10.0; },
                      kGreenAccent400)};
 }
 
 std::vector<PanelItem> tighnari() {
-    const BarShades lightGreen = swatchShades("light green", 500, 700, 900);
-    return {item(storedBar(kBlackLabel,
-                           standardLabel(txkey("Tanglevine Shaft DMG"), &S::tanglevineshaftdmgpercent, "% * 6)"),
-                           lightGreen, KORVATH_HIT_RESULTS(tanglevineshaft))),
+    constexpr BarShades kLightGreen{"light green", 500, 700, 900};
+    return {item(storedBar(multiplierLabel(txkey("Tanglevine Shaft DMG"), &S::tanglevineshaftdmgpercent, "% * 6)"),
+                           kLightGreen, KORVATH_HIT_RESULTS(tanglevineshaft))),
             spacer(),
-            item(storedBar(kBlackLabel,
-                           standardLabel(txkey("Secondary Tanglevine Shaft DMG"),
-                                         &S::secondarytanglevineshaftdmgpercent, "% * 6)"),
-                           lightGreen, KORVATH_HIT_RESULTS(secondarytanglevineshaft)))};
+            item(storedBar(multiplierLabel(txkey("Secondary Tanglevine Shaft DMG"),
+                                           &S::secondarytanglevineshaftdmgpercent, "% * 6)"),
+                           kLightGreen, KORVATH_HIT_RESULTS(secondarytanglevineshaft)))};
 }
 
 constexpr std::array<CharacterBlock, 15> kBlocks{{

@@ -32,7 +32,9 @@ void appendBlock(std::vector<PanelItem>& items, std::string_view character) {
 // "Trail of the Qilin HP" · ":(" · HP · ")" over a grey bar HP / 500 wide (not scaled).
 std::vector<PanelItem> ganyuHpRows() {
     return {textRow([](const S& s) {
-                return BarLabel{tr(txkey("Trail of the Qilin HP")), lit(":("), num(s.trailoftheqilinhp), lit(")")};
+                BarLabel l;
+                l.key(txkey("Trail of the Qilin HP")).text(":(").shortest(s.trailoftheqilinhp).text(")");
+                return l;
             }),
             plainBar([](const S& s) { return s.trailoftheqilinhp / 500.0; }, kGrey900)};
 }

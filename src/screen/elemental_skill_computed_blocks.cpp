@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "screen/custom_element_tile.h"
 #include "screen/elemental_skill_blocks.h"
 
 namespace korvath {
@@ -13,161 +12,169 @@ using S = MyHomePageState;
 namespace {
 
 constexpr ScalingType kAtk = ScalingType::allatk;
+constexpr ScalingType kHP = ScalingType::allHP;
 constexpr ScalingType kEM = ScalingType::allEM;
 
-ComputedBar bar(LabelFn label, HitFn hit, Element element, AttackKind kind = AttackKind::skill) {
+ComputedBar skillBar(BarLabel label, std::vector<BaseSectionItem> scalings, Element element) {
     ComputedBar b;
     b.label = std::move(label);
-    b.hit = std::move(hit);
+    b.scalings = std::move(scalings);
     b.element = element;
-    b.kind = kind;
+    b.kind = AttackKind::skill;
     return b;
 }
 
-// The usual skill bar: key · ":(" · M · "%)" over one "allatk" term M.
-ComputedBar atkBar(const char* key, double S::*multiplier, Element element) {
-    return bar(standardLabel(key, multiplier), atkHit(multiplier), element);
+// The usual skill bar: key · ":(" · M · ending over one term M of the stat.
+ComputedBarFn multiplierBar(const char* key, PercentField multiplier, Element element, ScalingType stat = kAtk,
+                            std::string ending = "%)") {
+    return [label = multiplierLabel(key, multiplier, std::move(ending)), multiplier, element, stat](const S& s) {
+        return skillBar(label(s), {{s.*multiplier, stat}}, element);
+    };
+}
+
+// A bar of one fixed "allatk" term whose label never changes.
+ComputedBarFn fixedAtkBar(BarLabel label, double ratio, Element element) {
+    return [label = std::move(label), ratio, element](const S&) { return skillBar(label, {{ratio, kAtk}}, element); };
 }
 
 std::vector<PanelItem> xiao() {
-    return {item(bar(
-        [](const S& s) {
-            return BarLabel{tr(txkey("Lemniscatic Wind Cycling DMG")), lit(":("),
-                            rounded(s.lemniscaticwindcyclingdmgpercent, 2), lit("%)")};
-        },
-        atkHit(&S::lemniscaticwindcyclingdmgpercent), Element::anemo))};
+    return {item(ComputedBarFn([](const S& s) {
+        BarLabel l;
+        l.key(txkey("Lemniscatic Wind Cycling DMG")).text(":(").twoDecimals(s.lemniscaticwindcyclingdmgpercent).text("%)");
+        return skillBar(l, {{s.lemniscaticwindcyclingdmgpercent, kAtk}}, Element::anemo);
+    }))};
 }
 
 std::vector<PanelItem> nilou() {
-    const auto hpBar = [](const char* key, double S::*multiplier) {
-        return bar(standardLabel(key, multiplier, "%HP)"), hpHit(multiplier), Element::hydro);
+    const auto hpBar = [](const char* key, PercentField multiplier) {
+        return multiplierBar(key, multiplier, Element::hydro, kHP, "%HP)");
     };
-    ComputedBar luminous = hpBar(txkey("Luminous Illusion DMG"), &S::luminousillusiondmgpercent);
-    luminous.hit = [](const S& s) {
-        return ComputedHit{{BaseSectionItem(s.luminousillusiondmgpercent, ScalingType::allHP)},
-                           {s.nilouc1On ? 65.0 : 0.0}, 0.0};
+    const ComputedBarFn luminous = [plain = hpBar(txkey("Luminous Illusion DMG"), &S::luminousillusiondmgpercent)](
+                                       const S& s) {
+        ComputedBar b = plain(s);
+        b.extras = {s.nilouc1On ? 65.0 : 0.0};
+        return b;
     };
     return {item(hpBar(txkey("Dance of Haftkarsvar DMG"), &S::danceofhaftkarsvardmgpercent)), spacer(),
             item(hpBar(txkey("Sword Dance 1Hit DMG"), &S::sworddancehit1dmgpercent)), spacer(),
             item(hpBar(txkey("Whirling Steps 1Hit DMG"), &S::whirlingstepshit1dmgpercent)), spacer(),
             item(hpBar(txkey("Sword Dance 2Hit DMG"), &S::sworddancehit2dmgpercent)), spacer(),
             item(hpBar(txkey("Whirling Steps 2Hit DMG"), &S::whirlingstepshit2dmgpercent)), spacer(),
-            item(std::move(luminous)), spacer(),
+            item(luminous), spacer(),
             item(hpBar(txkey("Water Wheel DMG"), &S::waterwheeldmgpercent)), spacer()};
 }
 
 std::vector<PanelItem> cyno() {
-    ComputedBar mortuary = atkBar(txkey("Mortuary Rite DMG"), &S::mortuaryritedmgpercent, Element::electro);
-    mortuary.hit = [](const S& s) {
-        return ComputedHit{{BaseSectionItem(s.mortuaryritedmgpercent, kAtk)}, {s.cynofeatherfallOn ? 35.0 : 0.0}, 0.0};
+    const ComputedBarFn mortuary = [plain = multiplierBar(txkey("Mortuary Rite DMG"), &S::mortuaryritedmgpercent,
+                                                          Element::electro)](const S& s) {
+        ComputedBar b = plain(s);
+        b.extras = {s.cynofeatherfallOn ? 35.0 : 0.0};
+        return b;
     };
-    ComputedBar bolt = bar(fixedLabel({tr(txkey("Duststalker Bolt DMG")), lit(":(100%)")}),
-                           [](const S& s) {
-                               ComputedHit h{{BaseSectionItem(100, kAtk)}, {}, 0.0};
-                               if (s.cynoauthorityOn) h.scalings.emplace_back(250, kEM);
-                               return h;
-                           },
-                           Element::electro);
-    return {unless(&S::cynosacredriteOn, item(atkBar(txkey("Secret Rite: Chasmic Soulfarer DMG"),
-                                                     &S::chasmicsoulfarerdmgpercent, Element::electro))),
-            when(&S::cynosacredriteOn, item(std::move(mortuary))),
-            when(&S::cynofeatherfallOn, column({spacer(), item(std::move(bolt))})), spacer()};
+    const ComputedBarFn bolt = [](const S& s) {
+        BarLabel l;
+        l.key(txkey("Duststalker Bolt DMG")).text(":(100%)");
+        ComputedBar b = skillBar(l, {{100, kAtk}}, Element::electro);
+        if (s.cynoauthorityOn) b.scalings.emplace_back(250, kEM);
+        return b;
+    };
+    return {unless(&S::cynosacredriteOn, item(multiplierBar(txkey("Secret Rite: Chasmic Soulfarer DMG"),
+                                                             &S::chasmicsoulfarerdmgpercent, Element::electro))),
+            when(&S::cynosacredriteOn, item(mortuary)), when(&S::cynofeatherfallOn, column({spacer(), item(bolt)})),
+            spacer()};
 }
 
 std::vector<PanelItem> nahida() {
-    ComputedBar triKarma = bar(
-        [](const S& s) {
-            return BarLabel{tr(txkey("Tri-Karma Purification DMG")), lit(":("),
-                            num(s.trikarmapurificationatkdmgpercent), lit("%ATK+"),
-                            num(s.trikarmapurificationemdmgpercent), lit("%EM)")};
-        },
-        [](const S& s) {
-            return ComputedHit{{BaseSectionItem(s.trikarmapurificationatkdmgpercent, kAtk),
-                                BaseSectionItem(s.trikarmapurificationemdmgpercent, kEM)},
-                               triKarmaExtras(s), triKarmaCritRate(s)};
-        },
-        Element::dendro);
-    ComputedBar oblivion = bar(
-        fixedLabel({tr(txkey("Tri-Karma Purification: Karmic Oblivion DMG")), lit(":(200%ATK+400%EM)")}),
-        [](const S& s) {
-            return ComputedHit{{BaseSectionItem(200, kAtk), BaseSectionItem(400, kEM)}, triKarmaExtras(s),
-                               triKarmaCritRate(s)};
-        },
-        Element::dendro);
-    return {item(atkBar(txkey("All Schemes to Know Press DMG"), &S::allschemestoknowpressdmgpercent, Element::dendro)),
+    const ComputedBarFn triKarma = [](const S& s) {
+        BarLabel l;
+        l.key(txkey("Tri-Karma Purification DMG")).text(":(").shortest(s.trikarmapurificationatkdmgpercent);
+        l.text("%ATK+").shortest(s.trikarmapurificationemdmgpercent).text("%EM)");
+        ComputedBar b = skillBar(
+            l, {{s.trikarmapurificationatkdmgpercent, kAtk}, {s.trikarmapurificationemdmgpercent, kEM}}, Element::dendro);
+        b.extras = triKarmaExtras(s);
+        b.alonebonusCR = triKarmaCritRate(s);
+        return b;
+    };
+    const ComputedBarFn oblivion = [](const S& s) {
+        BarLabel l;
+        l.key(txkey("Tri-Karma Purification: Karmic Oblivion DMG")).text(":(200%ATK+400%EM)");
+        ComputedBar b = skillBar(l, {{200, kAtk}, {400, kEM}}, Element::dendro);
+        b.extras = triKarmaExtras(s);
+        b.alonebonusCR = triKarmaCritRate(s);
+        return b;
+    };
+    return {item(multiplierBar(txkey("All Schemes to Know Press DMG"), &S::allschemestoknowpressdmgpercent,
+                               Element::dendro)),
             spacer(),
-            item(atkBar(txkey("All Schemes to Know Hold DMG"), &S::allschemestoknowholddmgpercent, Element::dendro)),
+            item(multiplierBar(txkey("All Schemes to Know Hold DMG"), &S::allschemestoknowholddmgpercent,
+                               Element::dendro)),
             spacer(),
-            item(std::move(triKarma)),
+            item(triKarma),
             spacer(),
-            when(&S::nahidac6On, column({item(std::move(oblivion)), spacer()}))};
+            when(&S::nahidac6On, column({item(oblivion), spacer()}))};
 }
 
 std::vector<PanelItem> keqing() {
-    return {item(atkBar(txkey("Lightning Stiletto DMG"), &S::lightningstilettodmgpercent, Element::electro)),
+    BarLabel aoe;
+    aoe.key(txkey("AoE Electro DMG")).text(":(50%)");
+    return {item(multiplierBar(txkey("Lightning Stiletto DMG"), &S::lightningstilettodmgpercent, Element::electro)),
             spacer(),
-            item(atkBar(txkey("Stellar Restoration Slashing DMG"), &S::stellarrestorationslashingdmgpercent,
-                        Element::electro)),
+            item(multiplierBar(txkey("Stellar Restoration Slashing DMG"), &S::stellarrestorationslashingdmgpercent,
+                               Element::electro)),
             spacer(),
-            item(atkBar(txkey("Thunderclap Slash DMG"), &S::thunderclapslashdmgpercent, Element::electro)),
+            item(multiplierBar(txkey("Thunderclap Slash DMG"), &S::thunderclapslashdmgpercent, Element::electro)),
             spacer(),
-            when(&S::keqingc1On, item(bar(fixedLabel({tr(txkey("AoE Electro DMG")), lit(":(50%)")}),
-                                          fixedHit({{BaseSectionItem(50, kAtk)}, {}, 0.0}), Element::electro)))};
-}
-
-// A bar of one fixed "allatk" term whose label quotes it, in a column with a spacer after it.
-PanelItem fixedAtkColumn(BarLabel label, double ratio, Element element) {
-    return column({item(bar(fixedLabel(std::move(label)), fixedHit({{BaseSectionItem(ratio, kAtk)}, {}, 0.0}),
-                            element)),
-                   spacer()});
+            when(&S::keqingc1On, item(fixedAtkBar(aoe, 50, Element::electro)))};
 }
 
 std::vector<PanelItem> fischl() {
-    ComputedBar summoning = atkBar(txkey("Oz’s Summoning DMG"), &S::ozsummoningdmgpercent, Element::electro);
-    summoning.hit = [](const S& s) {
-        const double ratio = s.fischlc2On ? s.ozsummoningdmgpercent + 200 : s.ozsummoningdmgpercent;
-        return ComputedHit{{BaseSectionItem(ratio, kAtk)}, {}, 0.0};
+    // The label quotes the plain multiplier; the second constellation adds 200 % of ATK.
+    const ComputedBarFn summoning = [plain = multiplierBar(txkey("Oz’s Summoning DMG"), &S::ozsummoningdmgpercent,
+                                                           Element::electro)](const S& s) {
+        ComputedBar b = plain(s);
+        if (s.fischlc2On) b.scalings[0].ratio = s.ozsummoningdmgpercent + 200;
+        return b;
     };
-    ComputedBar predator = bar(
-        fixedLabel({tr(txkey("Stellar Predator DMG")), lit(":(152.7%"), tr(txkey("Charged Aim Shoot Damage")),
-                    lit(")")}),
-        [](const S& s) {
-            return ComputedHit{{BaseSectionItem(s.fischlcaimdmgpercent * 152.7 / 100, kAtk)}, {}, 0.0};
-        },
-        Element::electro);
-    return {item(atkBar(txkey("Oz’s ATK DMG"), &S::ozatkdmgpercent, Element::electro)),
+    const ComputedBarFn predator = [](const S& s) {
+        BarLabel l;
+        l.key(txkey("Stellar Predator DMG")).text(":(152.7%").key(txkey("Charged Aim Shoot Damage")).text(")");
+        return skillBar(l, {{s.fischlcaimdmgpercent * 152.7 / 100, kAtk}}, Element::electro);
+    };
+    BarLabel hex, joint;
+    hex.key(txkey("Undone Be Thy Sinful Hex DMG")).text(":(80%)");
+    joint.key(txkey("Oz’s Joint attack DMG")).text(":(30%)");
+    return {item(multiplierBar(txkey("Oz’s ATK DMG"), &S::ozatkdmgpercent, Element::electro)),
             spacer(),
-            item(std::move(summoning)),
+            item(summoning),
             spacer(),
-            when(&S::fischlstellarpredatorOn, column({item(std::move(predator)), spacer()})),
-            when(&S::fischlsinfulhexOn,
-                 fixedAtkColumn({tr(txkey("Undone Be Thy Sinful Hex DMG")), lit(":(80%)")}, 80, Element::electro)),
-            when(&S::fischlc6On,
-                 fixedAtkColumn({tr(txkey("Oz’s Joint attack DMG")), lit(":(30%)")}, 30, Element::electro))};
+            when(&S::fischlstellarpredatorOn, column({item(predator), spacer()})),
+            when(&S::fischlsinfulhexOn, column({item(fixedAtkBar(hex, 80, Element::electro)), spacer()})),
+            when(&S::fischlc6On, column({item(fixedAtkBar(joint, 30, Element::electro)), spacer()}))};
 }
 
-// Kuugo: Fushoudan, hit N of the normal attack string under the skill: the hit's multiplier
-// times the skill's percent K, and for the additional hits 40 % of that.
+// Kuugo: Fushoudan, hit N of the normal attacks under the skill: the hit's multiplier times the
+// skill's percent K, and for the additional hits 40 % of that (kind "normal").
 struct KuugoHit {
     const char* key;
     const char* hitKey;  // the normal hit's name, or "Base Damage" for the additional hits
-    double S::*hitMultiplier;
+    PercentField hitMultiplier;
     bool additional;
     bool twice;  // hit 3 comes twice: "×2)"
 };
 
-ComputedBar kuugoBar(const KuugoHit& h) {
-    LabelFn label = [h](const S& s) {
-        if (h.additional) return BarLabel{tr(h.key), lit(":(40%"), tr(h.hitKey), lit(")")};
-        return BarLabel{tr(h.key), lit(":("), num(s.kuugofushoudandmgpercent), lit("%"), tr(h.hitKey),
-                        lit(h.twice ? "×2)" : ")")};
-    };
-    HitFn hit = [h](const S& s) {
+ComputedBarFn kuugoBar(const KuugoHit& h) {
+    return [h](const S& s) {
+        BarLabel l;
+        if (h.additional)
+            l.key(h.key).text(":(40%").key(h.hitKey).text(")");
+        else
+            l.key(h.key).text(":(").shortest(s.kuugofushoudandmgpercent).text("%").key(h.hitKey).text(h.twice ? "×2)" : ")");
         double ratio = s.*h.hitMultiplier * s.kuugofushoudandmgpercent / 100;
         if (h.additional) ratio = ratio * 0.4;
-        return ComputedHit{{BaseSectionItem(ratio, kAtk)}, {}, 0.0};
+        ComputedBar b = skillBar(l, {{ratio, kAtk}}, Element::anemo);
+        b.kind = AttackKind::normal;
+        return b;
     };
-    return bar(std::move(label), std::move(hit), Element::anemo, AttackKind::normal);
 }
 
 std::vector<PanelItem> wanderer() {
@@ -181,9 +188,9 @@ std::vector<PanelItem> wanderer() {
         {txkey("Kuugo: Fushoudan 2-Hit additional DMG"), txkey("Base Damage"), &S::hit2dmgpercent, true, false},
         {txkey("Kuugo: Fushoudan 3-Hit additional DMG"), txkey("Base Damage"), &S::hit3dmgpercent, true, false},
     };
-    std::vector<PanelItem> items{item(atkBar(txkey("Hanega: Song of the Wind DMG"), &S::hanegasongofthewinddmgpercent,
-                                             Element::anemo)),
-                                 spacer()};
+    std::vector<PanelItem> items{
+        item(multiplierBar(txkey("Hanega: Song of the Wind DMG"), &S::hanegasongofthewinddmgpercent, Element::anemo)),
+        spacer()};
     for (const KuugoHit& h : hits) {
         items.push_back(item(kuugoBar(h)));
         items.push_back(spacer());
@@ -194,32 +201,29 @@ std::vector<PanelItem> wanderer() {
         extra.push_back(spacer());
     }
     items.push_back(when(&S::wandererc6On, column(std::move(extra))));
-    items.push_back(item(bar(
-        [](const S& s) {
-            return BarLabel{tr(txkey("Kuugo: Toufukai DMG")), lit(":("), num(s.kuugotoufukaidmgpercent), lit("%"),
-                            tr(txkey("Charged Attack Damage")), lit(")")};
-        },
-        [](const S& s) {
-            return ComputedHit{{BaseSectionItem(s.chargedattackdmgpercent * s.kuugotoufukaidmgpercent / 100, kAtk)},
-                               {}, 0.0};
-        },
-        Element::anemo, AttackKind::charged)));
+    items.push_back(item(ComputedBarFn([](const S& s) {
+        BarLabel l;
+        l.key(txkey("Kuugo: Toufukai DMG")).text(":(").shortest(s.kuugotoufukaidmgpercent).text("%");
+        l.key(txkey("Charged Attack Damage")).text(")");
+        ComputedBar b =
+            skillBar(l, {{s.chargedattackdmgpercent * s.kuugotoufukaidmgpercent / 100, kAtk}}, Element::anemo);
+        b.kind = AttackKind::charged;
+        return b;
+    })));
     items.push_back(spacer());
-    items.push_back(when(&S::wanderergalesOn,
-                         item(bar(
-                             [](const S& s) {
-                                 return BarLabel{tr(txkey("Wind arrow DMG")),
-                                                 lit(s.wandererc1On ? ":(60% ×4)" : ":(35% ×4)")};
-                             },
-                             [](const S& s) {
-                                 return ComputedHit{{BaseSectionItem(s.wandererc1On ? 60 : 35, kAtk)}, {}, 0.0};
-                             },
-                             Element::anemo, AttackKind::other))));
+    // One wind arrow (the label counts four); kind "other" takes no attack-kind bonus.
+    items.push_back(when(&S::wanderergalesOn, item(ComputedBarFn([](const S& s) {
+                             BarLabel l;
+                             l.key(txkey("Wind arrow DMG")).text(s.wandererc1On ? ":(60% ×4)" : ":(35% ×4)");
+                             ComputedBar b = skillBar(l, {{s.wandererc1On ? 60.0 : 35.0, kAtk}}, Element::anemo);
+                             b.kind = AttackKind::other;
+                             return b;
+                         }))));
     return items;
 }
 
 std::vector<PanelItem> diy() {
-    return {customElementTile(&S::manualelementalskill, txkey("Elemental Skill Damage"), AttackKind::skill)};
+    return {tileOf(customCharacterTile(&S::manualelementalskill, txkey("Elemental Skill Damage"), AttackKind::skill))};
 }
 
 constexpr std::array<CharacterBlock, 8> kBlocks{{

@@ -57,7 +57,7 @@ TEST(ElementalBurstBlocks, StoredTilesWithTheirReactionBars) {
     s.bloomwaterbladedmgpercent = 132.48;
     const auto ayato = elementalBurstPanelItems("ayato");
     EXPECT_EQ(shownBar(ayato, s, "Vaporize").label, "Vaporize:(200.0%)");
-    EXPECT_EQ(shownBar(ayato, s, "Vaporize").labelColor, kBlueLabel);
+    EXPECT_EQ(shownBar(ayato, s, "Vaporize").labelColor, kLabelBlue);
 }
 
 TEST(ElementalBurstBlocks, RaidenAndEulaLabelsAreWorkedOutFromTheirStacks) {

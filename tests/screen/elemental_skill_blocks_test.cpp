@@ -87,7 +87,7 @@ TEST(ElementalSkillBlocks, YoimiyaLoopVaporizeSumsTheStoredHits) {
     const auto items = elementalSkillPanelItems("yoimiya");
     const auto loop = shownBar(items, s, "Vaporize(147Type)");
     expectValues(loop.values, {2720, 3190, 3660});
-    EXPECT_EQ(loop.labelColor, kRed900);
+    EXPECT_EQ(loop.labelColor, kLabelRed900);
     // With every hit 1 and vaporize 100 the loop is four plain arrows and three at 1.5.
     s.vaporizeDMGpercent = 100;
     for (double* f : {&s.teikafiredancehit1dmgnc, &s.teikafiredancehit2dmgnc, &s.teikafiredancehit3dmgnc,
@@ -104,7 +104,7 @@ TEST(ElementalSkillBlocks, AMeltBarIsItsHeaderTimesFactorAndPercent) {
     const auto items = elementalSkillPanelItems("ayaka");
     const auto melt = shownBar(items, s, "Melt");
     EXPECT_EQ(melt.label, "Melt:(150.0%)");
-    EXPECT_EQ(melt.labelColor, kRedLabel);
+    EXPECT_EQ(melt.labelColor, kLabelRed);
     expectValues(melt.values, {1500, 2850, 3750});
     // Melt 123.45 × 1.5 = 185.175 shows to one decimal.
     s.meltDMGpercent = 123.45;
@@ -154,11 +154,9 @@ TEST(ElementalSkillBlocks, SwitchesShowAndHideBlocks) {
                      "bar Duststalker Bolt DMG:(100%)", "spacer"}));
     s.cynosacredriteOn = true;
     const auto items = elementalSkillPanelItems("cyno");
-    const auto mortuary = shownBar(items, s, "Mortuary Rite DMG");
-    ASSERT_NE(mortuary.computed, nullptr);
-    EXPECT_EQ(mortuary.computed->hit(s).extras, std::vector<double>{35.0});
+    EXPECT_EQ(shownBar(items, s, "Mortuary Rite DMG").computed.extras, std::vector<double>{35.0});
     s.cynofeatherfallOn = false;
-    EXPECT_EQ(mortuary.computed->hit(s).extras, std::vector<double>{0.0});
+    EXPECT_EQ(shownBar(items, s, "Mortuary Rite DMG").computed.extras, std::vector<double>{0.0});
     EXPECT_EQ(outline(items, s), (Lines{"spacer", "spacer", "bar Mortuary Rite DMG:(100.0%)", "spacer"}));
 
     // Nahida's sixth constellation adds the Karmic Oblivion block at the end.
@@ -189,8 +187,8 @@ TEST(ElementalSkillBlocks, SwitchesShowAndHideBlocks) {
     EXPECT_EQ(outline(wanderer, s).size(), without + 6);
     const auto arrow = shownBar(wanderer, s, "Wind arrow DMG");
     EXPECT_EQ(arrow.label, "Wind arrow DMG:(60% ×4)");
-    EXPECT_EQ(arrow.computed->kind, AttackKind::other);
-    EXPECT_EQ(arrow.computed->hit(s).scalings[0].ratio, 60);
+    EXPECT_EQ(arrow.computed.kind, AttackKind::other);
+    EXPECT_EQ(arrow.computed.scalings[0].ratio, 60);
 }
 
 // Tri-Karma Purification, ATK 103.2 % and EM 206.4 %, Dendro skill at the stated totals:
@@ -265,7 +263,7 @@ TEST(ElementalSkillBlocks, CustomCharacterTileHasElevenBarsUnderThePhysicalOne) 
     // Hydro skill: 6000 × (1 + 0.41 + 0.15 + 0.10) × 0.5 × 0.85 = 4233; vaporize × 2.2 = 9312.6.
     expectValues(shownBar(items, s, "HydroElemental").values, {4233, 4233 * 1.9, 4233 * 2.5});
     expectValues(shownBar(items, s, "HydroVaporize").values, {9312.6, 9312.6 * 1.9, 9312.6 * 2.5});
-    EXPECT_EQ(shownBar(items, s, "HydroVaporize").labelColor, kRedLabel);
+    EXPECT_EQ(shownBar(items, s, "HydroVaporize").labelColor, kLabelRed);
 }
 
 }  // namespace
