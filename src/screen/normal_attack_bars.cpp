@@ -101,6 +101,13 @@ ComputedBar standardComputedBar(const MyHomePageState& s, StandardAttack a, Elem
     return b;
 }
 
+StoredBar normalComboBar(const MyHomePageState& s) {
+    StoredBar b;
+    b.label.key(txkey("Normal Attack Damage")).text("/").key(txkey("per loop")).text(":(100%)");
+    b.values = storedValues(s, KORVATH_HIT_RESULTS(natkall));
+    return b;
+}
+
 ComputedTile xiaoNormalTile() {
     ComputedTile t;
     t.header = [](const S& s) { return standardComputedBar(s, A::hplunge, xiaoElement(s)); };

@@ -36,6 +36,10 @@ BarLabel twoDecimalChargedLabel(const MyHomePageState& s);
 ComputedBar standardComputedBar(const MyHomePageState& s, StandardAttack a, Element element,
                                 std::string_view suffix = "%)");
 
+// The combo header: **"Normal Attack Damage"** · "/" · **"per loop"** · ":(100%)", the stored
+// combo totals natkall, grey.
+StoredBar normalComboBar(const MyHomePageState& s);
+
 // ---- the computed blocks ------------------------------------------------------------------------
 
 ComputedTile xiaoNormalTile();
