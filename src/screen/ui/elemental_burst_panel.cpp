@@ -15,7 +15,9 @@ namespace korvath {
 QWidget* buildElementalBurstPanel(const PanelContext& ctx) {
     auto* card = new CardBox(tx("Elemental Burst Panel"));
     card->setObjectName("elementalBurstPanel");
-    card->column()->addWidget(characterItemsBlock(ctx, "burst", elementalBurstPanelItems));
+    QWidget* blocks = characterItemsBlock(ctx, "burst", elementalBurstPanelItems);
+    blocks->setObjectName("elementalBurstBlocks");
+    card->column()->addWidget(blocks);
     const MyHomePageState& s = ctx.state();
     bindVisible(ctx, card, [&s] { return hasElementalBurstPanel(s.character); });
     return card;

@@ -14,7 +14,9 @@ namespace korvath {
 QWidget* buildElementalSkillPanel(const PanelContext& ctx) {
     auto* card = new CardBox(tx("Elemental Skill Panel"));
     card->setObjectName("elementalSkillPanel");
-    card->column()->addWidget(characterItemsBlock(ctx, "skill", elementalSkillPanelItems));
+    QWidget* blocks = characterItemsBlock(ctx, "skill", elementalSkillPanelItems);
+    blocks->setObjectName("elementalSkillBlocks");
+    card->column()->addWidget(blocks);
     return card;
 }
 
