@@ -26,7 +26,6 @@
 #include "calculator/page_state.h"
 #include "calculator/translation_key.h"
 #include "screen/bar_descriptions.h"
-#include "screen/custom_character_bars.h"
 #include "screen/hit_formula.h"
 
 namespace korvath {

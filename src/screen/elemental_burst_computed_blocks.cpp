@@ -2,6 +2,7 @@
 // compute their values at every redraw: their burst damage definitions in full.
 #include <array>
 
+#include "screen/custom_character_bars.h"
 #include "screen/elemental_burst_blocks.h"
 
 namespace korvath {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "screen/custom_character_bars.h"
 #include "screen/elemental_skill_blocks.h"
 
 namespace korvath {
