@@ -1,8 +1,11 @@
 // A whole redraw of the calculator page offscreen, as a player causes it: a slider moves (its
 // handler writes the state and requests a redraw), the redraw runs the build pass and every
 // refresher, and the events it leaves (layouts, repaints of the shown window) are processed.
-// Measured for Ganyu (stored results) and the custom character, and for a character switch
-// from the drawer (the theme changes too). Prints the median of each.
+// Measured for Ganyu (stored results) and the custom character (36 bars computed with calcDMG
+// at every redraw), with the damage panels' tiles closed as a page opens and with every tile
+// open (every bar on screen, so every bar is recomputed and repainted), and for a character
+// switch from the drawer (the theme changes too). Prints the median of each and how many
+// damage bars the page holds.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -15,7 +18,9 @@
 
 #include "app/my_app.h"
 #include "calculator/ui/my_home_page.h"
+#include "calculator/ui/damage_bars.h"
 #include "calculator/ui/value_slider.h"
+#include "widgets/expansion_tile.h"
 
 namespace {
 
@@ -50,17 +55,22 @@ void timed(benchmark::State& state, Step step) {
     state.counters["median_ms"] = ms[ms.size() / 2];
 }
 
-void sliderRedraw(benchmark::State& state, const char* character) {
+void sliderRedraw(benchmark::State& state, const char* character, bool openTiles) {
     showCharacter(character);
+    for (auto* tile : page().findChildren<korvath::ExpansionTile*>()) tile->setExpanded(openTiles);
+    settle();
     auto* slider = page().findChild<korvath::ValueSlider*>("onLevelChanged");
     timed(state, [slider](int i) {
         slider->setValue(i % 2 ? 8 : 9);  // level 80, 90, 80, ...
         settle();
     });
+    state.counters["damage_bars"] = static_cast<double>(page().findChildren<korvath::DamageBar*>().size());
 }
 
-void BM_SliderRedrawGanyu(benchmark::State& state) { sliderRedraw(state, "ganyu"); }
-void BM_SliderRedrawCustom(benchmark::State& state) { sliderRedraw(state, "diy"); }
+void BM_SliderRedrawGanyu(benchmark::State& state) { sliderRedraw(state, "ganyu", false); }
+void BM_SliderRedrawCustom(benchmark::State& state) { sliderRedraw(state, "diy", false); }
+void BM_SliderRedrawGanyuTilesOpen(benchmark::State& state) { sliderRedraw(state, "ganyu", true); }
+void BM_SliderRedrawCustomTilesOpen(benchmark::State& state) { sliderRedraw(state, "diy", true); }
 
 void BM_CharacterSwitch(benchmark::State& state) {
     showCharacter("ganyu");
@@ -69,6 +79,8 @@ void BM_CharacterSwitch(benchmark::State& state) {
 
 BENCHMARK(BM_SliderRedrawGanyu)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SliderRedrawCustom)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SliderRedrawGanyuTilesOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SliderRedrawCustomTilesOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CharacterSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

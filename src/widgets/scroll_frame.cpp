@@ -30,7 +30,16 @@ QSize ScrollFrame::sizeHint() const {
 QSize ScrollFrame::minimumSizeHint() const { return {0, sizeHint().height()}; }
 
 bool ScrollFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    // Only a change of height concerns the layouts around the frame: its width follows the
+    // space it is given (a longer bar only lengthens what scrolls). So a bar that grows or
+    // shrinks does not lay out the whole page at every animation step.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+        const int h = sizeHint().height();
+        if (h != shownHeight_) {
+            shownHeight_ = h;
+            updateGeometry();
+        }
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 

@@ -1,6 +1,7 @@
 #include "screen/ui/damage_blocks.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QVBoxLayout>
 
 #include "app/localization.h"
@@ -8,6 +9,8 @@
 #include "data/material_palettes.h"
 #include "widgets/expansion_tile.h"
 #include "widgets/selectable_text.h"
+
+#include <memory>
 
 namespace korvath {
 
@@ -77,14 +80,45 @@ private:
     DamageBar::Colors colors_;
 };
 
-// A DamageBar that shows look() now and again at every redraw.
+// Re-reads a bar that a redraw skipped while it was out of sight (in a closed tile, a hidden
+// row) as soon as it is shown again.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(DamageBar* bar, std::function<void()> refresh) : QObject(bar), refresh_(std::move(refresh)) {
+        bar->installEventFilter(this);
+    }
+    bool stale = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && stale) {
+            stale = false;
+            refresh_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> refresh_;
+};
+
+// A DamageBar that shows look() now and again at every redraw. While the page's window is shown
+// but the bar is not (its tile is closed), a redraw leaves it and it catches up when shown.
 template <class LookFn>
 DamageBar* triple(const PanelContext& ctx, LookFn look) {
     const TripleLook first = look();
     auto* bar = new DamageBar(ctx.state(), first.labelColor, first.label, first.colors);
     bar->setValues(first.values[0], first.values[1], first.values[2]);
     bar->settle();
-    ctx.onRedraw(bar, [view = TripleView(bar, first), look = std::move(look)]() mutable { view.show(look()); });
+    auto refresh = [view = std::make_shared<TripleView>(bar, first), look = std::move(look)] { view->show(look()); };
+    auto* watcher = new ShowWatcher(bar, refresh);
+    ctx.onRedraw(bar, [bar, watcher, refresh] {
+        if (!bar->isVisible() && bar->window()->isVisible()) {
+            watcher->stale = true;
+            return;
+        }
+        refresh();
+    });
     return bar;
 }
 

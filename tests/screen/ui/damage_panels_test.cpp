@@ -304,5 +304,22 @@ TEST_F(CalculatorPageTest, ACharacterSwitchRebuildsTheBlocksAndARedrawOnlyRefres
     EXPECT_EQ(blocks->findChildren<ExpansionTile*>().size(), 3);
 }
 
+TEST_F(CalculatorPageTest, ABarInAClosedTileCatchesUpWhenTheTileOpens) {
+    page->selectCharacter("diy");
+    settle();
+    auto* tile = find<KeyedContainer>("normalAttackBlocks")->findChildren<ExpansionTile*>().first();
+    ASSERT_FALSE(tile->isExpanded());
+    DamageBar* inside = tile->body()->findChildren<DamageBar*>().first();
+    tile->setExpanded(true);
+    settle();
+    const QString before = inside->valueText(2)->text();
+    tile->setExpanded(false);
+    page->requestRedraw([this] { state().manualnormalatk = 2 * state().manualnormalatk; });
+    settle();
+    tile->setExpanded(true);
+    // Twice the multiplier: twice the damage (up to the rounding of the texts).
+    EXPECT_NEAR(inside->valueText(2)->text().toDouble(), 2 * before.toDouble(), 0.11);
+}
+
 }  // namespace
 }  // namespace korvath
