@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace korvath;
 
 TEST(AnimatedBarWidth, HugeWidthsAreHeldToTheWidestBar) {
