@@ -14,6 +14,8 @@
 #include <QTextEdit>
 #include <cmath>
 
+#include "widgets/selectable_text.h"
+
 namespace korvath {
 
 namespace {
@@ -27,6 +29,7 @@ bool usesMouseDrags(const QWidget* w) {
         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QComboBox*>(w))
         return true;
+    if (qobject_cast<const SelectableText*>(w)) return true;
     if (const auto* label = qobject_cast<const QLabel*>(w))
         return label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
     return false;

@@ -1,10 +1,19 @@
 #pragma once
-// A read-only text the user can select and copy: plain text, selectable by mouse, and a
-// context menu that offers only "Copy" and "Select All".
+// A read-only text the user can select and copy: plain text, selectable by mouse (drag to
+// select, double-click for a word), and a context menu that offers only "Copy" and "Select All".
+//
+// The label draws and measures itself as a plain QLabel does (font metrics, no text document),
+// so that a new text costs one cheap measurement: the pages hold hundreds of these and change
+// many of them at every redraw. The selection is the widget's own; it is painted over the
+// label's text and ends when the text changes.
 #include <QColor>
 #include <QLabel>
 
+#include <memory>
+#include <optional>
+
 class QMenu;
+class QTextLayout;
 
 namespace korvath {
 
@@ -13,6 +22,7 @@ class SelectableText : public QLabel {
 public:
     explicit SelectableText(const QString& text = {}, const QColor& color = Qt::black, int pixelSize = 0,
                             QWidget* parent = nullptr);
+    ~SelectableText() override;
 
     void setColor(const QColor& color);
     QColor color() const;
@@ -24,8 +34,58 @@ public:
     void copySelection();
     void selectAll();
 
+    // The selection, in characters of text(). These stand in for QLabel's functions of the same
+    // names (which only know the selection of a label with a text document): call them on a
+    // SelectableText.
+    bool hasSelectedText() const;
+    QString selectedText() const;
+    int selectionStart() const;  // -1 without a selection
+    void setSelection(int start, int length);
+
+    // The character position nearest to a point of the widget (for the mouse).
+    int positionAt(const QPoint& point) const;
+
+    // QLabel's hints, measured once per text (QLabel measures a new text three times).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    struct Lines;
+    // The lines of the text as the label draws them in its rectangle; built when the mouse or
+    // a selection needs them and kept while the text, font and size stay.
+    const Lines& lines() const;
+    QRect textRect() const;
+    int drawFlags() const;
+    void select(int anchor, int cursor);
+
+    struct Hint {
+        QString text;
+        QMargins contents;
+        int margin = 0;
+        int indent = 0;
+        int alignment = 0;
+        QSize minimum;
+        QSize size;
+    };
+    // The measured size of an unwrapped text; false where QLabel measures (no text, word wrap,
+    // a frame or an indent).
+    bool oneLineHint(QSize& out) const;
+    mutable std::optional<Hint> hint_;
+
+    int anchor_ = 0;
+    int cursor_ = 0;
+    QString selectedIn_;  // the text the selection belongs to
+    bool dragging_ = false;
+    mutable std::unique_ptr<Lines> lines_;
 };
 
 }  // namespace korvath

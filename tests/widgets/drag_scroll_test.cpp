@@ -14,6 +14,7 @@
 
 #include "support/mouse_drag.h"
 #include "widgets/scroll_frame.h"
+#include "widgets/selectable_text.h"
 
 using namespace korvath;
 using testing_support::mouseDrag;
@@ -123,6 +124,15 @@ TEST_F(DragScrollFixture, AControlThatUsesTheMouseKeepsItsDrag) {
     QCoreApplication::processEvents();
     mouseDrag(text, {5, 5}, {0, -80});
     EXPECT_EQ(vertical(), 0);
+
+    // The app's selectable text selects with the drag instead of scrolling.
+    auto* own = new SelectableText(QStringLiteral("selectable too"), Qt::black, 0, area->widget());
+    area->widget()->layout()->addWidget(own);
+    QCoreApplication::processEvents();
+    // From the end of the text upwards: past the top, the selection reaches the start.
+    mouseDrag(own, {own->fontMetrics().horizontalAdvance(own->text()), 5}, {0, -80});
+    EXPECT_EQ(vertical(), 0);
+    EXPECT_TRUE(own->hasSelectedText());
 }
 
 TEST_F(DragScrollFixture, AnAreaWithoutTheHelperIsLeftAlone) {

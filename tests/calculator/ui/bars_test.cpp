@@ -297,7 +297,6 @@ TEST(ScaleSliders, WriteThroughRedrawRequests) {
 TEST(SelectableTexts, CopyAndSelectAllOnly) {
     SelectableText t("1350.0", Qt::red);
     EXPECT_EQ(t.textFormat(), Qt::PlainText);
-    EXPECT_EQ(t.textInteractionFlags(), Qt::TextSelectableByMouse);
     std::unique_ptr<QMenu> menu(t.createMenu());
     const auto actions = menu->actions();
     ASSERT_EQ(actions.size(), 2);

@@ -1,0 +1,139 @@
+// The selectable text on real mouse events: a drag selects, a double-click takes a word, a new
+// text ends the selection, the context menu copies, and the label draws and measures as a plain
+// label (no text document behind it).
+#include "widgets/selectable_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/localization.h"
+#include "support/mouse_drag.h"
+
+using namespace korvath;
+using testing_support::mouseDrag;
+
+namespace {
+
+// x of the boundary before character `i` of the label's text (left aligned, no margins).
+int xAt(const SelectableText& t, int i) { return t.fontMetrics().horizontalAdvance(t.text().left(i)); }
+
+struct ShownText {
+    ShownText() : text(std::make_unique<SelectableText>(QStringLiteral("Crit 1350.0 DMG"))) {
+        text->resize(300, 30);
+        text->show();
+        QCoreApplication::processEvents();
+    }
+    std::unique_ptr<SelectableText> text;
+};
+
+TEST(SelectableText, ADragSelectsTheCharactersBetweenPressAndRelease) {
+    ShownText s;
+    SelectableText& t = *s.text;
+    EXPECT_FALSE(t.hasSelectedText());
+    EXPECT_EQ(t.selectionStart(), -1);
+    // From inside "1" (its left half) to the middle of the space after "1350.0".
+    const int y = t.height() / 2;
+    mouseDrag(&t, {xAt(t, 5) + 1, y}, {xAt(t, 11) + 1 - (xAt(t, 5) + 1), 0});
+    EXPECT_EQ(t.selectedText(), "1350.0");
+    EXPECT_EQ(t.selectionStart(), 5);
+    // Right to left gives the same text.
+    mouseDrag(&t, {xAt(t, 4) + 1, y}, {-(xAt(t, 4) + 1) + 1, 0});
+    EXPECT_EQ(t.selectedText(), "Crit");
+    // A press without a move leaves nothing selected.
+    QTest::mouseClick(&t, Qt::LeftButton, {}, {xAt(t, 2), y});
+    EXPECT_FALSE(t.hasSelectedText());
+    // Past the bottom of the text the selection runs to its end.
+    mouseDrag(&t, {xAt(t, 12) + 1, y}, {0, 40});
+    EXPECT_EQ(t.selectedText(), "DMG");
+}
+
+TEST(SelectableText, ADoubleClickSelectsTheWordAndANewTextEndsTheSelection) {
+    ShownText s;
+    SelectableText& t = *s.text;
+    QTest::mouseDClick(&t, Qt::LeftButton, {}, {xAt(t, 13), t.height() / 2});
+    EXPECT_EQ(t.selectedText(), "DMG");
+    t.setText(QStringLiteral("Crit 1400.0 DMG"));
+    EXPECT_FALSE(t.hasSelectedText());
+    EXPECT_EQ(t.selectedText(), QString());
+    std::unique_ptr<QMenu> menu(t.createMenu());
+    EXPECT_FALSE(menu->actions()[0]->isEnabled());  // nothing to copy
+}
+
+TEST(SelectableText, TheMenuCopiesTheSelectionOrSelectsAll) {
+    ShownText s;
+    SelectableText& t = *s.text;
+    t.setSelection(5, 6);
+    std::unique_ptr<QMenu> menu(t.createMenu());
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text(), tx("Copy"));
+    EXPECT_EQ(menu->actions()[1]->text(), tx("Select All"));
+    ASSERT_TRUE(menu->actions()[0]->isEnabled());
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "1350.0");
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(t.selectedText(), "Crit 1350.0 DMG");
+    // A selection out of range is cut to the text.
+    t.setSelection(12, 100);
+    EXPECT_EQ(t.selectedText(), "DMG");
+}
+
+TEST(SelectableText, MeasuresAndDrawsAsAPlainLabelWithoutATextDocument) {
+    ShownText s;
+    SelectableText& t = *s.text;
+    // The same hints as a plain label's, for any text, margin, alignment and pixel size.
+    struct Case {
+        QString text;
+        int margin;
+        Qt::Alignment alignment;
+        int pixelSize;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Crit 1350.0 DMG"), 0, Qt::AlignLeft | Qt::AlignVCenter, 0},
+        {QString(), 0, Qt::AlignLeft | Qt::AlignVCenter, 0},
+        {QStringLiteral("two\nlines"), 3, Qt::AlignRight | Qt::AlignVCenter, 0},
+        {QStringLiteral("tab\there"), 0, Qt::AlignCenter, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        SelectableText mine(c.text, Qt::black, c.pixelSize);
+        QLabel plain(c.text);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setFont(mine.font());
+        for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) {
+            l->setMargin(c.margin);
+            l->setAlignment(c.alignment);
+        }
+        EXPECT_EQ(mine.sizeHint(), plain.sizeHint());
+        EXPECT_EQ(mine.minimumSizeHint(), plain.minimumSizeHint());
+        // and again after a new text and a new font
+        mine.setText(c.text + QStringLiteral(" more"));
+        plain.setText(c.text + QStringLiteral(" more"));
+        QFont bigger = mine.font();
+        bigger.setPixelSize(31);
+        mine.setFont(bigger);
+        plain.setFont(bigger);
+        EXPECT_EQ(mine.sizeHint(), plain.sizeHint());
+        EXPECT_EQ(mine.minimumSizeHint(), plain.minimumSizeHint());
+    }
+    t.selectAll();
+    t.repaint();  // the selection is painted over the text
+    EXPECT_EQ(t.findChild<QTextDocument*>(), nullptr);
+    // A wrapped text selects over its lines.
+    SelectableText wrapped(QStringLiteral("alpha beta gamma delta"));
+    wrapped.setWordWrap(true);
+    wrapped.resize(wrapped.fontMetrics().horizontalAdvance(QStringLiteral("alpha beta")) + 4, 80);
+    wrapped.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    wrapped.show();
+    QCoreApplication::processEvents();
+    const int lineHeight = wrapped.fontMetrics().height();
+    mouseDrag(&wrapped, {1, lineHeight / 2}, {wrapped.fontMetrics().horizontalAdvance(QStringLiteral("gamma")), lineHeight});
+    EXPECT_EQ(wrapped.selectedText(), "alpha beta gamma");
+}
+
+}  // namespace
