@@ -54,6 +54,38 @@ void SelectableText::setColor(const QColor& color) {
 
 QColor SelectableText::color() const { return palette().color(QPalette::WindowText); }
 
+void SelectableText::setText(const QString& text) {
+    if (text == QLabel::text()) return;
+    QLabel::setText(text);
+    if (sizedToText_) fitToText();
+}
+
+void SelectableText::setSizedToText(bool sized) {
+    sizedToText_ = sized;
+    if (sized) {
+        fitToText();
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void SelectableText::fitToText() {
+    fittedText_ = text();
+    if (wordWrap()) return;
+    QSize want;
+    if (measurable()) {
+        want = measured();
+    } else {
+        // No text: as large as QLabel makes an empty label.
+        const QMargins m = contentsMargins();
+        want = QSize(fontMetrics().averageCharWidth() + 2 * margin() + m.left() + m.right(),
+                     fontMetrics().lineSpacing() + 2 * margin() + m.top() + m.bottom());
+    }
+    if (minimumSize() == want && maximumSize() == want) return;  // same size: no layout pass
+    setFixedSize(want);
+}
+
 QMenu* SelectableText::createMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
     QAction* copy = menu->addAction(tx("Copy"));
@@ -170,12 +202,15 @@ int SelectableText::positionAt(const QPoint& point) const {
     return l.layout.lineAt(i).xToCursor(point.x() - l.lineLeft[static_cast<std::size_t>(i)]);
 }
 
-bool SelectableText::oneLineHint(QSize& out) const {
+bool SelectableText::measurable() const {
+    return !text().isEmpty() && !wordWrap() && frameWidth() == 0 && indent() <= 0;
+}
+
+QSize SelectableText::measured() const {
     const QString t = text();
-    if (t.isEmpty() || wordWrap() || frameWidth() > 0 || indent() > 0) return false;
     const int align = static_cast<int>(alignment());
     if (!hint_ || hint_->text != t || hint_->contents != contentsMargins() || hint_->margin != margin() ||
-        hint_->indent != indent() || hint_->alignment != align || hint_->minimum != minimumSize()) {
+        hint_->alignment != align) {
         ensurePolished();
         // As QLabel measures a plain text without wrapping: the bounding rectangle of the text
         // (whatever the width offered), plus twice the margin and the contents margins.
@@ -183,23 +218,18 @@ bool SelectableText::oneLineHint(QSize& out) const {
                           ~(Qt::AlignVCenter | Qt::AlignHCenter);
         const QRect br = fontMetrics().boundingRect(0, 0, 2000, 2000, flags | Qt::TextExpandTabs, t);
         const QMargins m = contentsMargins();
-        const QSize size = QSize(br.width() + 2 * margin() + m.left() + m.right(),
-                                 br.height() + 2 * margin() + m.top() + m.bottom())
-                               .expandedTo(minimumSize());
-        hint_ = Hint{t, m, margin(), indent(), align, minimumSize(), size};
+        const QSize size(br.width() + 2 * margin() + m.left() + m.right(), br.height() + 2 * margin() + m.top() + m.bottom());
+        hint_ = Hint{t, m, margin(), align, size};
     }
-    out = hint_->size;
-    return true;
+    return hint_->size;
 }
 
 QSize SelectableText::sizeHint() const {
-    QSize s;
-    return oneLineHint(s) ? s : QLabel::sizeHint();
+    return measurable() ? measured().expandedTo(minimumSize()) : QLabel::sizeHint();
 }
 
 QSize SelectableText::minimumSizeHint() const {
-    QSize s;
-    return oneLineHint(s) ? s : QLabel::minimumSizeHint();
+    return measurable() ? measured().expandedTo(minimumSize()) : QLabel::minimumSizeHint();
 }
 
 void SelectableText::changeEvent(QEvent* event) {
@@ -207,9 +237,11 @@ void SelectableText::changeEvent(QEvent* event) {
         event->type() == QEvent::LayoutDirectionChange)
         hint_.reset();
     QLabel::changeEvent(event);
+    if (sizedToText_ && event->type() == QEvent::FontChange) fitToText();
 }
 
 void SelectableText::paintEvent(QPaintEvent* event) {
+    if (sizedToText_ && fittedText_ != text()) fitToText();  // a text set through QLabel
     QLabel::paintEvent(event);
     if (!hasSelectedText()) return;
     // The selected part: the highlight behind, then the same text again in the highlighted

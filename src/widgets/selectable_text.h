@@ -27,6 +27,16 @@ public:
     void setColor(const QColor& color);
     QColor color() const;
 
+    // The text; with sizedToText, the widget takes the new text's size. (QLabel::setText also
+    // works, through a QLabel pointer; a sized label then follows the text when painted.)
+    void setText(const QString& text);
+
+    // Keeps the widget exactly as large as its text (a fixed size, updated with the text), for
+    // a text that its layout shows at its natural size anyway. A new text of the same size then
+    // repaints only this label instead of laying out the widgets around it.
+    void setSizedToText(bool sized);
+    bool isSizedToText() const { return sizedToText_; }
+
     // The context menu as it is shown (the caller owns it): "Copy" (enabled while some text
     // is selected) and "Select All".
     QMenu* createMenu(QWidget* parent = nullptr);
@@ -71,15 +81,19 @@ private:
         QString text;
         QMargins contents;
         int margin = 0;
-        int indent = 0;
         int alignment = 0;
-        QSize minimum;
         QSize size;
     };
-    // The measured size of an unwrapped text; false where QLabel measures (no text, word wrap,
-    // a frame or an indent).
-    bool oneLineHint(QSize& out) const;
+    // Whether this widget measures its text itself: an unwrapped text without a frame or an
+    // indent (QLabel measures the rest).
+    bool measurable() const;
+    // The size of the text as QLabel measures it, whatever the minimum size; cached per text.
+    QSize measured() const;
     mutable std::optional<Hint> hint_;
+
+    void fitToText();
+    bool sizedToText_ = false;
+    QString fittedText_;
 
     int anchor_ = 0;
     int cursor_ = 0;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QTest>
 #include <QTextDocument>
@@ -134,6 +135,61 @@ TEST(SelectableText, MeasuresAndDrawsAsAPlainLabelWithoutATextDocument) {
     const int lineHeight = wrapped.fontMetrics().height();
     mouseDrag(&wrapped, {1, lineHeight / 2}, {wrapped.fontMetrics().horizontalAdvance(QStringLiteral("gamma")), lineHeight});
     EXPECT_EQ(wrapped.selectedText(), "alpha beta gamma");
+}
+
+// Counts the layout requests a widget receives.
+struct LayoutRequests : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest) ++count;
+        return false;
+    }
+};
+
+TEST(SelectableText, SizedToItsTextItLaysOutOnlyForANewSize) {
+    QWidget row;
+    auto* line = new QHBoxLayout(&row);
+    auto* value = new SelectableText(QStringLiteral("1350.0"));
+    value->setSizedToText(true);
+    line->addWidget(value);
+    line->addStretch(1);
+    row.resize(400, 40);
+    row.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(value->size(), value->sizeHint());
+    QLabel plain(value->text());
+    plain.setTextFormat(Qt::PlainText);
+    EXPECT_EQ(value->size(), plain.sizeHint());  // the same size as a plain label's
+
+    LayoutRequests requests;
+    row.installEventFilter(&requests);
+    // The same characters in another order: as wide as before (unless the font kerns them,
+    // which a plain label's measure tells), so no layout follows, only a repaint.
+    value->setText(QStringLiteral("0531.0"));
+    QCoreApplication::processEvents();
+    plain.setText(value->text());
+    EXPECT_EQ(value->size(), plain.sizeHint());
+    if (plain.sizeHint() == value->size()) EXPECT_EQ(requests.count, 0);
+
+    // A longer text: the label grows and the row lays out again.
+    value->setText(QStringLiteral("1234567.8"));
+    QCoreApplication::processEvents();
+    plain.setText(value->text());
+    EXPECT_EQ(value->size(), plain.sizeHint());
+    EXPECT_GE(requests.count, 1);
+
+    // A text set through QLabel is followed when the label is painted.
+    static_cast<QLabel*>(value)->setText(QStringLiteral("9"));
+    value->repaint();
+    QCoreApplication::processEvents();
+    plain.setText(QStringLiteral("9"));
+    EXPECT_EQ(value->size(), plain.sizeHint());
+
+    // Unsized again: the layout decides.
+    value->setSizedToText(false);
+    EXPECT_EQ(value->minimumSize(), QSize(0, 0));
+    EXPECT_EQ(value->sizeHint(), plain.sizeHint());
+    row.removeEventFilter(&requests);
 }
 
 }  // namespace

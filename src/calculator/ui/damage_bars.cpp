@@ -31,6 +31,7 @@ DamageBar::DamageBar(const MyHomePageState& state, const QColor& labelColor, con
     : ScrollFrame(makeContent(), parent), state_(&state) {
     auto* column = static_cast<QVBoxLayout*>(widget()->layout());
     label_ = new SelectableText(label, labelColor);
+    label_->setSizedToText(true);
     column->addWidget(label_, 0, Qt::AlignLeft);
 
     auto* line = new QHBoxLayout;
@@ -40,6 +41,8 @@ DamageBar::DamageBar(const MyHomePageState& state, const QColor& labelColor, con
         captions_[static_cast<std::size_t>(i)] = new SelectableText({}, Qt::black);
         valueTexts_[static_cast<std::size_t>(i)] =
             new SelectableText(barValueText(0), valueColors[static_cast<std::size_t>(i)]);
+        captions_[static_cast<std::size_t>(i)]->setSizedToText(true);
+        valueTexts_[static_cast<std::size_t>(i)]->setSizedToText(true);
         line->addWidget(captions_[static_cast<std::size_t>(i)]);
         line->addWidget(valueTexts_[static_cast<std::size_t>(i)]);
         if (i < 2) line->addSpacing(8);

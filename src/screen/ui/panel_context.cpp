@@ -9,6 +9,7 @@
 #include "calculator/ui/value_list.h"
 #include "calculator/ui/value_slider.h"
 #include "widgets/keyed_container.h"
+#include "widgets/selectable_text.h"
 
 namespace korvath {
 
@@ -24,7 +25,10 @@ PanelContext PanelContext::inside(KeyedContainer& block) const {
 }
 
 void setTextIfChanged(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
+    if (label->text() == text) return;
+    // A selectable text sized to its text takes its new size at once.
+    if (auto* selectable = qobject_cast<SelectableText*>(label)) selectable->setText(text);
+    else label->setText(text);
 }
 
 void setVisibleIfChanged(QWidget* widget, bool visible) {
