@@ -11,6 +11,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/localization.h"
@@ -18,16 +19,29 @@
 namespace korvath {
 
 // The text laid out the way QPainter::drawText lays out a label's text: lines one below the
-// other (separated by the font's leading), the block placed by the vertical alignment and each
-// line by the horizontal one.
+// other (separated by the font's leading), the block placed in the label's text rectangle by the
+// vertical alignment and each line by the horizontal one. Built once per text and used to
+// measure, draw and hit-test it.
 struct SelectableText::Lines {
     QString text;
-    QFont font;
-    QRect rect;
     int flags = 0;
+    qreal lineWidth = 0;
     QTextLayout layout;
-    qreal top = 0;                 // y of the first line in the widget
-    std::vector<qreal> lineLeft;   // x of each line in the widget
+    qreal width = 0;   // the widest line
+    qreal height = 0;  // from the top of the first line to the bottom of the last
+
+    // Where the block starts in `rect`, and where line i does.
+    qreal top(const QRect& rect) const {
+        if (flags & Qt::AlignBottom) return rect.y() + rect.height() - height;
+        if (flags & Qt::AlignVCenter) return rect.y() + (rect.height() - height) / 2;
+        return rect.y();
+    }
+    qreal left(const QRect& rect, int i) const {
+        const qreal advance = layout.lineAt(i).horizontalAdvance();
+        if (flags & Qt::AlignRight) return rect.x() + rect.width() - advance;
+        if (flags & Qt::AlignHCenter) return rect.x() + (rect.width() - advance) / 2;
+        return rect.x();
+    }
 };
 
 SelectableText::SelectableText(const QString& text, const QColor& color, int pixelSize, QWidget* parent)
@@ -147,103 +161,116 @@ int SelectableText::drawFlags() const {
 }
 
 const SelectableText::Lines& SelectableText::lines() const {
-    const QRect rect = textRect();
+    const QString t = text();
     const int flags = drawFlags();
-    if (lines_ && lines_->text == text() && lines_->font == font() && lines_->rect == rect && lines_->flags == flags)
-        return *lines_;
+    const qreal lineWidth = (flags & Qt::TextWordWrap) ? textRect().width() : 0x01000000;
+    if (lines_ && lines_->text == t && lines_->flags == flags && lines_->lineWidth == lineWidth) return *lines_;
     lines_ = std::make_unique<Lines>();
     Lines& l = *lines_;
-    l.text = text();
-    l.font = font();
-    l.rect = rect;
+    l.text = t;
     l.flags = flags;
-    QString shown = l.text;
-    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);  // as drawText does: same length
+    l.lineWidth = lineWidth;
+    QString shown = t;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);  // as drawText does: the same length
+    shown.replace(QLatin1Char('\r'), QChar::LineSeparator);
     l.layout.setText(shown);
-    l.layout.setFont(l.font);
+    l.layout.setFont(font());
+    l.layout.setCacheEnabled(true);  // keep the shaped glyphs for drawing
     QTextOption option;
     option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::ManualWrap);
     option.setTextDirection(layoutDirection());
     l.layout.setTextOption(option);
-    const qreal leading = QFontMetricsF(l.font).leading();
-    const qreal lineWidth = (flags & Qt::TextWordWrap) ? rect.width() : 0x01000000;
+    const qreal leading = QFontMetricsF(font()).leading();
     qreal height = -leading;
     l.layout.beginLayout();
     for (QTextLine line = l.layout.createLine(); line.isValid(); line = l.layout.createLine()) {
         line.setLineWidth(lineWidth);
         height += leading;
+        height = std::ceil(height);  // lines start on whole pixels
         line.setPosition(QPointF(0, height));
         height += line.height();
+        l.width = std::max(l.width, line.naturalTextWidth());
     }
     l.layout.endLayout();
-    l.top = rect.y();
-    if (flags & Qt::AlignBottom) l.top += rect.height() - height;
-    else if (flags & Qt::AlignVCenter) l.top += (rect.height() - height) / 2;
-    for (int i = 0; i < l.layout.lineCount(); ++i) {
-        const qreal advance = l.layout.lineAt(i).horizontalAdvance();
-        qreal x = rect.x();
-        if (flags & Qt::AlignRight) x += rect.width() - advance;
-        else if (flags & Qt::AlignHCenter) x += (rect.width() - advance) / 2;
-        l.lineLeft.push_back(x);
-    }
+    l.height = height;
     return l;
 }
 
 int SelectableText::positionAt(const QPoint& point) const {
     const Lines& l = lines();
+    const QRect rect = textRect();
     const int count = l.layout.lineCount();
     if (count == 0) return 0;
     // Above the text is its start, below it its end (as in a text document).
-    if (point.y() < l.top) return 0;
-    const QTextLine last = l.layout.lineAt(count - 1);
-    if (point.y() >= l.top + last.y() + last.height()) return static_cast<int>(l.text.size());
+    const qreal top = l.top(rect);
+    if (point.y() < top) return 0;
+    if (point.y() >= top + l.height) return static_cast<int>(l.text.size());
     int i = 0;
-    while (i + 1 < count && point.y() >= l.top + l.layout.lineAt(i + 1).y()) ++i;
-    return l.layout.lineAt(i).xToCursor(point.x() - l.lineLeft[static_cast<std::size_t>(i)]);
+    while (i + 1 < count && point.y() >= top + l.layout.lineAt(i + 1).y()) ++i;
+    return l.layout.lineAt(i).xToCursor(point.x() - l.left(rect, i));
 }
 
 bool SelectableText::measurable() const {
-    return !text().isEmpty() && !wordWrap() && frameWidth() == 0 && indent() <= 0;
+    const QString t = text();
+    return !t.isEmpty() && !t.contains(QLatin1Char('\t')) && !wordWrap() && frameWidth() == 0 && indent() <= 0;
 }
 
 QSize SelectableText::measured() const {
-    const QString t = text();
-    const int align = static_cast<int>(alignment());
-    if (!hint_ || hint_->text != t || hint_->contents != contentsMargins() || hint_->margin != margin() ||
-        hint_->alignment != align) {
-        ensurePolished();
-        // As QLabel measures a plain text without wrapping: the bounding rectangle of the text
-        // (whatever the width offered), plus twice the margin and the contents margins.
-        const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())) &
-                          ~(Qt::AlignVCenter | Qt::AlignHCenter);
-        const QRect br = fontMetrics().boundingRect(0, 0, 2000, 2000, flags | Qt::TextExpandTabs, t);
-        const QMargins m = contentsMargins();
-        const QSize size(br.width() + 2 * margin() + m.left() + m.right(), br.height() + 2 * margin() + m.top() + m.bottom());
-        hint_ = Hint{t, m, margin(), align, size};
-    }
-    return hint_->size;
+    // As QLabel measures an unwrapped plain text: the rectangle of whole pixels around the
+    // laid-out text, plus twice the margin and the contents margins.
+    const Lines& l = lines();
+    const QMargins m = contentsMargins();
+    return {static_cast<int>(std::ceil(l.width)) + 2 * margin() + m.left() + m.right(),
+            static_cast<int>(std::ceil(l.height)) + 2 * margin() + m.top() + m.bottom()};
 }
 
 QSize SelectableText::sizeHint() const {
-    return measurable() ? measured().expandedTo(minimumSize()) : QLabel::sizeHint();
+    if (!measurable()) return QLabel::sizeHint();
+    ensurePolished();
+    return measured().expandedTo(minimumSize());
 }
 
 QSize SelectableText::minimumSizeHint() const {
-    return measurable() ? measured().expandedTo(minimumSize()) : QLabel::minimumSizeHint();
+    if (!measurable()) return QLabel::minimumSizeHint();
+    ensurePolished();
+    return measured().expandedTo(minimumSize());
 }
 
 void SelectableText::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
         event->type() == QEvent::LayoutDirectionChange)
-        hint_.reset();
+        lines_.reset();
     QLabel::changeEvent(event);
     if (sizedToText_ && event->type() == QEvent::FontChange) fitToText();
 }
 
+void SelectableText::drawLines(QPainter& p, const Lines& l, const QRect& rect) const {
+    const qreal top = l.top(rect);
+    // Cut to the rectangle when the text does not fit in it, as drawText does.
+    qreal x = rect.x();
+    if (l.flags & Qt::AlignRight) x += rect.width() - l.width;
+    else if (l.flags & Qt::AlignHCenter) x += (rect.width() - l.width) / 2;
+    if (!QRectF(rect).contains(QRectF(x, top, l.width, l.height))) p.setClipRect(rect, Qt::IntersectClip);
+    for (int i = 0; i < l.layout.lineCount(); ++i) l.layout.lineAt(i).draw(&p, QPointF(l.left(rect, i), top));
+}
+
 void SelectableText::paintEvent(QPaintEvent* event) {
     if (sizedToText_ && fittedText_ != text()) fitToText();  // a text set through QLabel
-    QLabel::paintEvent(event);
-    if (!hasSelectedText()) return;
+    const bool own = measurable();
+    if (!own) QLabel::paintEvent(event);
+    const bool selected = hasSelectedText();
+    if (own && !selected && text().isEmpty()) return;
+    QPainter p(this);
+    const QRect rect = textRect();
+    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled : isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    if (own) {
+        // What QLabel draws for a plain text, from the text laid out once.
+        p.save();
+        p.setPen(QPen(palette().brush(group, foregroundRole()), p.pen().widthF()));
+        drawLines(p, lines(), rect);
+        p.restore();
+    }
+    if (!selected) return;
     // The selected part: the highlight behind, then the same text again in the highlighted
     // colour, clipped to the highlight.
     const Lines& l = lines();
@@ -257,17 +284,16 @@ void SelectableText::paintEvent(QPaintEvent* event) {
         if (start >= end) continue;
         const qreal x1 = line.cursorToX(start);
         const qreal x2 = line.cursorToX(end);
-        const qreal left = l.lineLeft[static_cast<std::size_t>(i)] + std::min(x1, x2);
-        region += QRectF(left, l.top + line.y(), std::abs(x2 - x1), line.height()).toAlignedRect();
+        const qreal left = l.left(rect, i) + std::min(x1, x2);
+        region += QRectF(left, l.top(rect) + line.y(), std::abs(x2 - x1), line.height()).toAlignedRect();
     }
     if (region.isEmpty()) return;
-    QPainter p(this);
     p.setClipRegion(region);
-    const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
     p.fillRect(region.boundingRect(), palette().brush(group, QPalette::Highlight));
     p.setPen(palette().color(group, QPalette::HighlightedText));
     p.setFont(font());
-    p.drawText(textRect(), drawFlags(), text());
+    if (own) drawLines(p, l, rect);
+    else p.drawText(rect, drawFlags(), text());
 }
 
 void SelectableText::mousePressEvent(QMouseEvent* event) {

@@ -2,17 +2,18 @@
 // A read-only text the user can select and copy: plain text, selectable by mouse (drag to
 // select, double-click for a word), and a context menu that offers only "Copy" and "Select All".
 //
-// The label draws and measures itself as a plain QLabel does (font metrics, no text document),
-// so that a new text costs one cheap measurement: the pages hold hundreds of these and change
-// many of them at every redraw. The selection is the widget's own; it is painted over the
-// label's text and ends when the text changes.
+// The label measures and draws its text as a plain QLabel does, but from one layout of the text
+// made when the text changes (a QLabel measures a new text three times and lays it out again at
+// every paint; a selectable QLabel holds a whole text document): the pages hold hundreds of
+// these and change many at every redraw. The selection is the widget's own; it is painted over
+// the text and ends when the text changes.
 #include <QColor>
 #include <QLabel>
 
 #include <memory>
-#include <optional>
 
 class QMenu;
+class QPainter;
 class QTextLayout;
 
 namespace korvath {
@@ -55,7 +56,7 @@ public:
     // The character position nearest to a point of the widget (for the mouse).
     int positionAt(const QPoint& point) const;
 
-    // QLabel's hints, measured once per text (QLabel measures a new text three times).
+    // QLabel's hints for the same text, from the text's one layout.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -70,26 +71,19 @@ protected:
 
 private:
     struct Lines;
-    // The lines of the text as the label draws them in its rectangle; built when the mouse or
-    // a selection needs them and kept while the text, font and size stay.
+    // The lines of the text as the label draws them; built once per text (and font, and width
+    // for a wrapped text).
     const Lines& lines() const;
     QRect textRect() const;
     int drawFlags() const;
     void select(int anchor, int cursor);
 
-    struct Hint {
-        QString text;
-        QMargins contents;
-        int margin = 0;
-        int alignment = 0;
-        QSize size;
-    };
     // Whether this widget measures its text itself: an unwrapped text without a frame or an
     // indent (QLabel measures the rest).
     bool measurable() const;
-    // The size of the text as QLabel measures it, whatever the minimum size; cached per text.
+    // The size of the text as QLabel measures it, whatever the minimum size.
     QSize measured() const;
-    mutable std::optional<Hint> hint_;
+    void drawLines(QPainter& p, const Lines& l, const QRect& rect) const;
 
     void fitToText();
     bool sizedToText_ = false;

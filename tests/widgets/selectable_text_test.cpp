@@ -137,6 +137,41 @@ TEST(SelectableText, MeasuresAndDrawsAsAPlainLabelWithoutATextDocument) {
     EXPECT_EQ(wrapped.selectedText(), "alpha beta gamma");
 }
 
+TEST(SelectableText, DrawsItsTextAsAPlainLabelDoes) {
+    struct Case {
+        QString text;
+        Qt::Alignment alignment;
+        int margin;
+        QSize size;  // empty: the label's own size hint
+    };
+    const Case cases[] = {
+        {QStringLiteral("Expectation: 5029.8"), Qt::AlignLeft | Qt::AlignVCenter, 0, {}},
+        {QStringLiteral("Crit: 12345.6"), Qt::AlignRight | Qt::AlignVCenter, 2, {260, 40}},
+        {QStringLiteral("two\nlines of text"), Qt::AlignCenter, 0, {200, 60}},
+        {QStringLiteral("bottom"), Qt::AlignLeft | Qt::AlignBottom, 1, {120, 50}},
+        {QStringLiteral("a text wider than its label"), Qt::AlignLeft | Qt::AlignVCenter, 0, {60, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        SelectableText mine(c.text, QColor(0x03, 0xA9, 0xF4), 15);
+        QLabel plain(c.text);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setFont(mine.font());
+        plain.setPalette(mine.palette());
+        for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) {
+            l->setAlignment(c.alignment);
+            l->setMargin(c.margin);
+            l->resize(c.size.isEmpty() ? plain.sizeHint() : c.size);
+        }
+        const QImage drawn = mine.grab().toImage();
+        EXPECT_EQ(drawn, plain.grab().toImage());
+        QLabel blank;
+        blank.setPalette(plain.palette());
+        blank.resize(plain.size());
+        EXPECT_NE(drawn, blank.grab().toImage());  // some text was drawn
+    }
+}
+
 // Counts the layout requests a widget receives.
 struct LayoutRequests : QObject {
     int count = 0;
