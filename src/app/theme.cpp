@@ -7,7 +7,10 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <limits>
+#include <mutex>
+#include <optional>
 
 #include "data/character_table.h"
 #include "data/material_palettes.h"
@@ -18,6 +21,48 @@ namespace {
 const char* kThemeSetting = "theme";
 
 QColor shade(const MaterialPalette& p, int n) { return QColor(QRgb(p.shade(n))); }
+
+// Saves the theme number in the preferences on a thread of its own: saving ends in a write of
+// the preferences file to disk, which can take many milliseconds, and a switch must not wait for
+// it. One write at a time, in order, and a number still waiting is replaced by a newer one. The
+// application's end waits for a write under way.
+class ThemeSaver {
+public:
+    static ThemeSaver& instance() {
+        static ThemeSaver* saver = new ThemeSaver();
+        return *saver;
+    }
+
+    void save(int n) {
+        bool queued = false;
+        {
+            std::lock_guard lock(mutex_);
+            queued = pending_.has_value();
+            pending_ = n;
+        }
+        if (queued) return;  // the queued write takes the newer number
+        pool_.start([this] {
+            std::optional<int> n;
+            {
+                std::lock_guard lock(mutex_);
+                n.swap(pending_);
+            }
+            if (n) QSettings().setValue(kThemeSetting, *n);
+        });
+    }
+
+    void waitForDone() { pool_.waitForDone(); }
+
+private:
+    ThemeSaver() {
+        pool_.setMaxThreadCount(1);
+        qAddPostRoutine([] { ThemeSaver::instance().waitForDone(); });
+    }
+
+    QThreadPool pool_;
+    std::mutex mutex_;
+    std::optional<int> pending_;
+};
 }  // namespace
 
 ThemeSpec themeSpec(int n) {
@@ -79,10 +124,13 @@ void ThemeSwitcher::switchTo(int n) {
     number_ = n;
     apply();
     emit themeChanged(n);
-    QSettings().setValue(kThemeSetting, n);
+    ThemeSaver::instance().save(n);
 }
 
+void ThemeSwitcher::waitForSave() { ThemeSaver::instance().waitForDone(); }
+
 void ThemeSwitcher::restoreSaved() {
+    waitForSave();  // the number saved last
     QSettings settings;
     if (!settings.contains(kThemeSetting)) return;
     const std::optional<int> n = themeNumberFromSetting(settings.value(kThemeSetting));

@@ -33,10 +33,14 @@ public:
     static ThemeSwitcher& instance();
 
     int number() const { return number_; }
-    // Applies theme n at once, then saves n in the preferences store.
+    // Applies theme n at once, then saves n in the preferences store: the write happens on
+    // another thread (the switch does not wait for the disk) and is done before the application
+    // ends.
     void switchTo(int n);
-    // Reads the number saved by an earlier run and applies it, when there is one. Called
-    // once after the first frame.
+    // Waits until the numbers switched to so far are in the preferences store.
+    void waitForSave();
+    // Reads the number saved by an earlier run (or the last one saved) and applies it, when
+    // there is one. Called once after the first frame.
     void restoreSaved();
     // Applies the current number to the application (its palette, and the design of ThemeStyle).
     void apply();

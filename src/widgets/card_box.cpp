@@ -1,5 +1,6 @@
 #include "widgets/card_box.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -48,12 +49,36 @@ void CardBox::updateMargins() {
 
 QRect CardBox::boxRect() const { return rect().adjusted(margin_, margin_, -margin_, -margin_); }
 
-void CardBox::paintEvent(QPaintEvent*) {
+void CardBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(fill_);
-    p.drawRoundedRect(QRectF(boxRect()), radius_, radius_);
+    const QRect box = boxRect();
+    const QRect dirty = event->rect();
+    const int r = radius_;
+    const int h = 3 * r;
+    if (r <= 0 || h > box.height() || 2 * r > box.width()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawRoundedRect(QRectF(box), r, r);
+        return;
+    }
+    // Between its rounded top and bottom strips the box is a plain rectangle: fill that band
+    // plainly (the same pixels) and draw the rounded outline only for a strip the repaint
+    // reaches, as a box of three times the radius cut to the strip (its corners are the same
+    // curves). A repaint inside a tall card then costs only the area it covers.
+    const QRect band = box.adjusted(0, r, 0, -r);
+    if (band.intersects(dirty)) p.fillRect(band & dirty, fill_);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect top(box.left(), box.top(), box.width(), r);
+    const QRect bottom(box.left(), box.bottom() - r + 1, box.width(), r);
+    if (top.intersects(dirty)) {
+        p.setClipRect(top);
+        p.drawRoundedRect(QRectF(box.left(), box.top(), box.width(), h), r, r);
+    }
+    if (bottom.intersects(dirty)) {
+        p.setClipRect(bottom);
+        p.drawRoundedRect(QRectF(box.left(), box.bottom() + 1 - h, box.width(), h), r, r);
+    }
 }
 
 }  // namespace korvath

@@ -48,7 +48,7 @@ SelectableText::SelectableText(const QString& text, const QColor& color, int pix
     : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setText(text);
-    setColor(color);
+    color_ = color;
     setCursor(Qt::IBeamCursor);
     if (pixelSize > 0) {
         QFont f = font();
@@ -60,13 +60,10 @@ SelectableText::SelectableText(const QString& text, const QColor& color, int pix
 SelectableText::~SelectableText() = default;
 
 void SelectableText::setColor(const QColor& color) {
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
-    setPalette(pal);
+    if (color == color_) return;
+    color_ = color;
+    update();
 }
-
-QColor SelectableText::color() const { return palette().color(QPalette::WindowText); }
 
 void SelectableText::setText(const QString& text) {
     if (text == QLabel::text()) return;
@@ -254,23 +251,22 @@ void SelectableText::drawLines(QPainter& p, const Lines& l, const QRect& rect) c
     for (int i = 0; i < l.layout.lineCount(); ++i) l.layout.lineAt(i).draw(&p, QPointF(l.left(rect, i), top));
 }
 
-void SelectableText::paintEvent(QPaintEvent* event) {
+void SelectableText::paintEvent(QPaintEvent*) {
     if (sizedToText_ && fittedText_ != text()) fitToText();  // a text set through QLabel
-    const bool own = measurable();
-    if (!own) QLabel::paintEvent(event);
-    const bool selected = hasSelectedText();
-    if (own && !selected && text().isEmpty()) return;
     QPainter p(this);
+    drawFrame(&p);
+    const QString t = text();
+    if (t.isEmpty()) return;
+    // What QLabel draws for a plain text, in the text's colour: from the text's one layout, or
+    // (a text with tabs) as drawText lays it out.
     const QRect rect = textRect();
-    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled : isActiveWindow() ? QPalette::Active : QPalette::Inactive;
-    if (own) {
-        // What QLabel draws for a plain text, from the text laid out once.
-        p.save();
-        p.setPen(QPen(palette().brush(group, foregroundRole()), p.pen().widthF()));
-        drawLines(p, lines(), rect);
-        p.restore();
-    }
-    if (!selected) return;
+    const bool own = !t.contains(QLatin1Char('\t'));
+    p.save();
+    p.setPen(color_);
+    if (own) drawLines(p, lines(), rect);
+    else p.drawText(rect, drawFlags(), t);
+    p.restore();
+    if (!hasSelectedText()) return;
     // The selected part: the highlight behind, then the same text again in the highlighted
     // colour, clipped to the highlight.
     const Lines& l = lines();
@@ -288,6 +284,7 @@ void SelectableText::paintEvent(QPaintEvent* event) {
         region += QRectF(left, l.top(rect) + line.y(), std::abs(x2 - x1), line.height()).toAlignedRect();
     }
     if (region.isEmpty()) return;
+    const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
     p.setClipRegion(region);
     p.fillRect(region.boundingRect(), palette().brush(group, QPalette::Highlight));
     p.setPen(palette().color(group, QPalette::HighlightedText));

@@ -25,8 +25,9 @@ public:
                             QWidget* parent = nullptr);
     ~SelectableText() override;
 
+    // The text's colour (the widget's own, not its palette's: a theme switch leaves it).
     void setColor(const QColor& color);
-    QColor color() const;
+    QColor color() const { return color_; }
 
     // The text; with sizedToText, the widget takes the new text's size. (QLabel::setText also
     // works, through a QLabel pointer; a sized label then follows the text when painted.)
@@ -89,6 +90,7 @@ private:
     bool sizedToText_ = false;
     QString fittedText_;
 
+    QColor color_;
     int anchor_ = 0;
     int cursor_ = 0;
     QString selectedIn_;  // the text the selection belongs to

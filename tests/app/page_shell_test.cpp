@@ -124,6 +124,7 @@ TEST_F(PageFixture, ChoosingACharacterSwitchesAndSavesTheTheme) {
     QTest::mouseClick(hutao, Qt::LeftButton);
     EXPECT_EQ(page->state().character, "hutao");
     EXPECT_EQ(ThemeSwitcher::instance().number(), 4);
+    ThemeSwitcher::instance().waitForSave();  // saved off the switch's path
     EXPECT_EQ(QSettings().value("theme").toInt(), 4);
     page->flushRedraw();
     EXPECT_TRUE(page->drawer()->isOpen());  // choosing does not close the drawer

@@ -63,8 +63,10 @@ TEST(StartUp, ThemeNumberIsSavedAndRestored) {
     auto& t = ThemeSwitcher::instance();
     t.switchTo(0);
     t.switchTo(4);
+    t.waitForSave();  // the write happens off the switch's path
     EXPECT_EQ(QSettings().value("theme").toInt(), 4);
     t.switchTo(0);
+    t.waitForSave();
     QSettings().setValue("theme", 17);
     t.restoreSaved();
     EXPECT_EQ(t.number(), 17);

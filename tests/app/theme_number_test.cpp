@@ -45,6 +45,7 @@ TEST(ThemeNumber, ANumberOutsideTheThemesRestoresThePlainLightTheme) {
     for (const char* saved : {"4294967300", "24", "-5", "9223372036854775807"}) {
         SCOPED_TRACE(saved);
         t.switchTo(0);
+        t.waitForSave();
         QSettings().setValue("theme", QString::fromLatin1(saved));
         t.restoreSaved();
         EXPECT_TRUE(themeSpec(t.number()).palette.isEmpty());
@@ -52,8 +53,25 @@ TEST(ThemeNumber, ANumberOutsideTheThemesRestoresThePlainLightTheme) {
     }
     // A text that is no number keeps the theme shown.
     t.switchTo(4);
+    t.waitForSave();
     QSettings().setValue("theme", "red");
     t.restoreSaved();
     EXPECT_EQ(t.number(), 4);
     t.switchTo(0);
+}
+
+TEST(ThemeNumber, TheLastOfQuickSwitchesIsSavedAndRestored) {
+    QSettings().clear();
+    auto& t = ThemeSwitcher::instance();
+    for (int n : {3, 9, 4, 12, 6}) t.switchTo(n);
+    t.waitForSave();
+    EXPECT_EQ(QSettings().value("theme").toInt(), 6);
+    // Reading the saved number waits for a write still under way.
+    t.switchTo(11);
+    t.switchTo(2);
+    t.restoreSaved();
+    EXPECT_EQ(t.number(), 2);
+    EXPECT_EQ(QSettings().value("theme").toInt(), 2);
+    t.switchTo(0);
+    t.waitForSave();
 }

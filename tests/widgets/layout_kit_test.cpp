@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -164,6 +165,37 @@ TEST(CardBox, InsetsItsColumnByMarginAndPaddingAndStartsWithItsTitle) {
     QApplication::processEvents();
     EXPECT_EQ(untitled.titleText(), nullptr);
     EXPECT_EQ(first->pos(), QPoint(20, 20));
+}
+
+// The card's box drawn whole, as the reference for its painting in parts.
+QImage wholeBox(const CardBox& card) {
+    QImage image(card.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0x20, 0x60, 0xA0));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(card.fill());
+    p.drawRoundedRect(QRectF(card.boxRect()), CardBox::kRadius, CardBox::kRadius);
+    return image;
+}
+
+TEST(CardBox, PaintsTheSameRoundedBoxWholeOrInParts) {
+    for (QSize size : {QSize(300, 200), QSize(41, 40), QSize(500, 45), QSize(120, 1200)}) {
+        SCOPED_TRACE(size.width() * 10000 + size.height());
+        CardBox card;
+        card.resize(size);
+        const QImage want = wholeBox(card);
+        QImage got(size, QImage::Format_ARGB32_Premultiplied);
+        got.fill(QColor(0x20, 0x60, 0xA0));
+        card.render(&got, {}, {}, QWidget::DrawChildren);
+        EXPECT_EQ(got, want);
+        // A repaint of a few bands, one at a time, gives the same picture.
+        QImage parts(size, QImage::Format_ARGB32_Premultiplied);
+        parts.fill(QColor(0x20, 0x60, 0xA0));
+        for (int y = 0; y < size.height(); y += 7)
+            card.render(&parts, QPoint(0, y), QRegion(0, y, size.width(), 7), QWidget::DrawChildren);
+        EXPECT_EQ(parts, want);
+    }
 }
 
 TEST(ResponsiveGrid, PlacesItemsByTheSpansOfTheWidthClass) {

@@ -143,6 +143,7 @@ TEST(SelectableText, DrawsItsTextAsAPlainLabelDoes) {
         Qt::Alignment alignment;
         int margin;
         QSize size;  // empty: the label's own size hint
+        bool wrap = false;
     };
     const Case cases[] = {
         {QStringLiteral("Expectation: 5029.8"), Qt::AlignLeft | Qt::AlignVCenter, 0, {}},
@@ -150,6 +151,9 @@ TEST(SelectableText, DrawsItsTextAsAPlainLabelDoes) {
         {QStringLiteral("two\nlines of text"), Qt::AlignCenter, 0, {200, 60}},
         {QStringLiteral("bottom"), Qt::AlignLeft | Qt::AlignBottom, 1, {120, 50}},
         {QStringLiteral("a text wider than its label"), Qt::AlignLeft | Qt::AlignVCenter, 0, {60, 20}},
+        {QStringLiteral("with\ttabs"), Qt::AlignLeft | Qt::AlignVCenter, 0, {}},
+        {QStringLiteral("a long title in a narrow column"), Qt::AlignLeft | Qt::AlignVCenter, 0, {90, 70}, true},
+        {QStringLiteral("centred and wrapped over lines"), Qt::AlignCenter, 3, {100, 90}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -157,10 +161,13 @@ TEST(SelectableText, DrawsItsTextAsAPlainLabelDoes) {
         QLabel plain(c.text);
         plain.setTextFormat(Qt::PlainText);
         plain.setFont(mine.font());
-        plain.setPalette(mine.palette());
+        QPalette colored = plain.palette();
+        colored.setColor(QPalette::WindowText, mine.color());
+        plain.setPalette(colored);
         for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) {
             l->setAlignment(c.alignment);
             l->setMargin(c.margin);
+            l->setWordWrap(c.wrap);
             l->resize(c.size.isEmpty() ? plain.sizeHint() : c.size);
         }
         const QImage drawn = mine.grab().toImage();

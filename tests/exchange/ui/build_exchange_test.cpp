@@ -125,6 +125,7 @@ TEST_F(BuildExchangeFixture, PasteOfABuildSwitchesToItsCharacterAndKeepsItsWeapo
     EXPECT_EQ(buildText(page->state()), text);
     EXPECT_FALSE(page->snackBar()->isVisible());
     // The theme number was saved: the imported character is current at the next start too.
+    ThemeSwitcher::instance().waitForSave();
     EXPECT_EQ(QSettings().value("theme").toInt(), 4);
 }
 
