@@ -18,45 +18,45 @@ QWidget* buildBasicPanel(const PanelContext& ctx) {
 
     col->addWidget(statHeader(ctx, [&s] {
         return tx("ATK") + ":" + asStored(s.basicatk) + " + " + oneDecimal(s.bonusatk) + " = " + oneDecimal(s.allatk);
-    }, "atkHeader"));
-    col->addWidget(boundChart(ctx, atkSources(), 10, "atkChart"));
+    }, "atkHeader", card));
+    col->addWidget(boundChart(ctx, atkSources(), 10, "atkChart", card));
     col->addSpacing(10);
 
     col->addWidget(statHeader(ctx, [&s] {
         return tx("HP") + ":" + asStored(s.lvlhp) + " + " + oneDecimal(s.bonusHP) + " = " + oneDecimal(s.allHP);
-    }, "hpHeader"));
-    col->addWidget(boundChart(ctx, hpSources(), 10, "hpChart"));
+    }, "hpHeader", card));
+    col->addWidget(boundChart(ctx, hpSources(), 10, "hpChart", card));
 
     col->addWidget(statHeader(ctx, [&s] {
         return tx("DEF") + ":" + asStored(s.lvldef) + " + " + oneDecimal(s.bonusdef) + " = " + oneDecimal(s.alldef);
-    }, "defHeader"));
-    col->addWidget(boundChart(ctx, defSources(), 10, "defChart"));
+    }, "defHeader", card));
+    col->addWidget(boundChart(ctx, defSources(), 10, "defChart", card));
 
     col->addWidget(statHeader(ctx, [&s] {
         return tx("Energy Recharge") + ":" + asStored(s.baseER) + "% + " + oneDecimal(s.bonusER) + "% = " +
                oneDecimal(s.allER) + "%";
-    }, "erHeader"));
-    col->addWidget(boundChart(ctx, erSources(), 10, "erChart"));
+    }, "erHeader", card));
+    col->addWidget(boundChart(ctx, erSources(), 10, "erChart", card));
 
     auto* shieldHeader = statHeader(ctx, [&s] {
         return tx("Shield Strength") + ":" + oneDecimal(s.bonusshieldstrength) + "%";
-    }, "shieldHeader");
-    auto* shieldChart = boundChart(ctx, shieldSources(), 10, "shieldChart");
-    for (QWidget* w : {static_cast<QWidget*>(shieldHeader), static_cast<QWidget*>(shieldChart)}) {
-        bindVisible(ctx, w, [&s] { return s.bonusshieldstrength != 0; });
-        col->addWidget(w);
-    }
+    }, "shieldHeader", card);
+    auto* shieldChart = boundChart(ctx, shieldSources(), 10, "shieldChart", card);
+    bindVisible(ctx, shieldHeader, [&s] { return s.bonusshieldstrength != 0; });
+    shieldChart->setShownWhen([&s] { return s.bonusshieldstrength != 0; });
+    col->addWidget(shieldHeader);
+    col->addWidget(shieldChart);
 
     // The sum of the two healing bonuses is worked out here and not stored.
     auto* healingHeader = statHeader(ctx, [&s] {
         return tx("Healing Bonus") + "+" + tx("Incoming Healing Bonus") + ":" + oneDecimal(s.bonushealing) + "% +" +
                oneDecimal(s.incomingbonushealing) + "% =" + oneDecimal(s.incomingbonushealing + s.bonushealing) + "%";
-    }, "healingHeader");
-    auto* healingChart = boundChart(ctx, healingSources(), 10, "healingChart");
-    for (QWidget* w : {static_cast<QWidget*>(healingHeader), static_cast<QWidget*>(healingChart)}) {
-        bindVisible(ctx, w, [&s] { return s.bonushealing != 0; });
-        col->addWidget(w);
-    }
+    }, "healingHeader", card);
+    auto* healingChart = boundChart(ctx, healingSources(), 10, "healingChart", card);
+    bindVisible(ctx, healingHeader, [&s] { return s.bonushealing != 0; });
+    healingChart->setShownWhen([&s] { return s.bonushealing != 0; });
+    col->addWidget(healingHeader);
+    col->addWidget(healingChart);
     return card;
 }
 

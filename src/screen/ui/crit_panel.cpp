@@ -49,9 +49,9 @@ QWidget* buildCritPanel(const PanelContext& ctx) {
     col->addWidget(statHeader(ctx, [&s] {
         return tx("Critical Rate") + ":" + oneDecimal(s.baseCR) + "% + " + oneDecimal(s.bonusCR) + "% = " +
                oneDecimal(s.allCR) + "%";
-    }, "critRateHeader"));
-    SourceChartView* critRate = boundChart(ctx, critRateSources(), 10, "critRateChart");
-    auto* kokomi = new NegativeCritBox;
+    }, "critRateHeader", card));
+    SourceChartView* critRate = boundChart(ctx, critRateSources(), 10, "critRateChart", card);
+    auto* kokomi = new NegativeCritBox(critRate->column()->parentWidget());
     kokomi->setObjectName("negativeCritBox");
     bindVisible(ctx, kokomi, [&s] { return s.character == "kokomi"; });
     critRate->column()->insertWidget(2, kokomi, 0, Qt::AlignLeft);
@@ -60,15 +60,15 @@ QWidget* buildCritPanel(const PanelContext& ctx) {
     col->addWidget(statHeader(ctx, [&s] {
         return tx("Critical Damage") + ":" + oneDecimal(s.baseCD) + "% + " + oneDecimal(s.bonusCD) + "% = " +
                oneDecimal(s.allCD) + "%";
-    }, "critDamageHeader"));
-    col->addWidget(boundChart(ctx, critDamageSources(), 10, "critDamageChart"));
+    }, "critDamageHeader", card));
+    col->addWidget(boundChart(ctx, critDamageSources(), 10, "critDamageChart", card));
 
     auto* burst = statHeader(ctx, [&s] {
         return tx("Elemental Burst Critical Rate") + ":" + asStored(s.burstCR) + "%";
-    }, "burstCritRateHeader");
+    }, "burstCritRateHeader", card);
     bindVisible(ctx, burst, [&s] { return s.burstCR > 0; });
     col->addWidget(burst);
-    col->addWidget(boundChart(ctx, catchSources(), 10, "catchChart"));
+    col->addWidget(boundChart(ctx, catchSources(), 10, "catchChart", card));
     return card;
 }
 

@@ -19,7 +19,7 @@ QWidget* buildDamageplusPanel(const PanelContext& ctx) {
     auto* groups = new QWidget;
     auto* col = new QVBoxLayout(groups);
     col->setContentsMargins(10, 10, 10, 10);
-    col->setSpacing(4);
+    col->setSpacing(0);
     const MyHomePageState& s = ctx.state();
 
     int index = 0;
@@ -31,18 +31,19 @@ QWidget* buildDamageplusPanel(const PanelContext& ctx) {
         // The total rounded to one decimal, then written as a number: 40 shows as 40.0.
         auto* header = statHeader(ctx, [&s, total, key] {
             return tx(key) + ":" + QString::fromStdString(doubleText(roundedTo(s.*total, 1))) + "%";
-        }, "");
+        }, "", groups);
         header->setObjectName(name + QStringLiteral("Header"));
         bindVisible(ctx, header, [&s, total] { return s.*total != 0; });
         col->addWidget(header);
 
-        auto* chart = boundChart(ctx, group.chart, 0, "");
+        auto* chart = boundChart(ctx, group.chart, 0, "", groups);
         chart->setObjectName(name + QStringLiteral("Chart"));
-        if (group.gated) bindVisible(ctx, chart, [&s, total] { return s.*total != 0; });
+        chart->layout()->setContentsMargins(0, 2, 0, 6);
+        if (group.gated) chart->setShownWhen([&s, total] { return s.*total != 0; });
         col->addWidget(chart);
 
         if (group.gapWhenNegative) {
-            auto* gap = new QWidget;
+            auto* gap = new QWidget(groups);
             gap->setObjectName(name + QStringLiteral("Gap"));
             gap->setFixedHeight(20);
             bindVisible(ctx, gap, [&s, total] { return s.*total < 0; });

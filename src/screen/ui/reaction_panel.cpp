@@ -19,13 +19,15 @@ QWidget* buildReactionPanel(const PanelContext& ctx) {
     card->column()->addWidget(statHeader(ctx, [&s] {
         return tx("Elemental Mastery") + ":" + asStored(s.lvlEM) + " + " + oneDecimal(s.bonusEM) + " = " +
                oneDecimal(s.allEM);
-    }, "emHeader"));
+    }, "emHeader", card));
 
     auto* body = new QWidget;
     auto* col = new QVBoxLayout(body);
     col->setContentsMargins(10, 10, 10, 10);
-    col->setSpacing(4);
-    col->addWidget(boundChart(ctx, emSources(), 0, "emChart"));
+    col->setSpacing(0);
+    auto* emChart = boundChart(ctx, emSources(), 0, "emChart", body);
+    emChart->layout()->setContentsMargins(0, 2, 0, 6);
+    col->addWidget(emChart);
 
     int index = 0;
     for (const ReactionSection& section : reactionSections()) {
@@ -34,12 +36,13 @@ QWidget* buildReactionPanel(const PanelContext& ctx) {
         const QString key = QString::fromUtf8(section.header.data(), static_cast<qsizetype>(section.header.size()));
         auto* header = statHeader(ctx, [&s, multiplier, key] {
             return tx(key) + ":" + oneDecimal(s.*multiplier - 100) + "%";
-        }, "");
+        }, "", body);
         header->setObjectName(name + QStringLiteral("Header"));
         bindVisible(ctx, header, [&s, multiplier] { return s.*multiplier > 100; });
         col->addWidget(header);
-        auto* chart = boundChart(ctx, section.chart, 0, "");
+        auto* chart = boundChart(ctx, section.chart, 0, "", body);
         chart->setObjectName(name + QStringLiteral("Chart"));
+        chart->layout()->setContentsMargins(0, 2, 0, 6);
         col->addWidget(chart);
     }
     card->column()->addWidget(body);

@@ -36,7 +36,7 @@ QString labelHead(const SourceLabel& label) {
 }  // namespace
 
 SourceChartView::SourceChartView(const MyHomePageState& state, const SourceChart& chart, int padding, QWidget* parent)
-    : QWidget(parent), state_(&state), chart_(&chart) {
+    : QWidget(parent), state_(&state), chart_(&chart), padding_(padding) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(padding, padding, padding, padding);
     outer->setSpacing(0);
@@ -61,6 +61,21 @@ SourceChartView::SourceChartView(const MyHomePageState& state, const SourceChart
     evaluateChart(*chart_, *state_, view_);
     restructure();
     restructures_ = 0;
+    updateVisibility();
+}
+
+void SourceChartView::setShownWhen(std::function<bool()> shown) {
+    shown_ = std::move(shown);
+    updateVisibility();
+}
+
+void SourceChartView::updateVisibility() {
+    const bool empty = entries_.empty() && bars_.empty();
+    // An empty chart is only its padding.
+    setVisibleIfChanged(frame_, !empty);
+    // (Not before it has a parent: a widget without one would open as a window.)
+    if (parentWidget() != nullptr)
+        setVisibleIfChanged(this, (!shown_ || shown_()) && (padding_ > 0 || !empty));
 }
 
 bool SourceChartView::sameRows() const {
@@ -124,8 +139,6 @@ void SourceChartView::restructure() {
 
     for (auto& [row, e] : oldEntries) delete e.widget;
     for (auto& [row, bar] : oldBars) delete bar;
-    // An empty chart is only its padding.
-    setVisibleIfChanged(frame_, !entries_.empty() || !bars_.empty());
 }
 
 void SourceChartView::setTexts(Entry& entry, const LegendItem& item) {
@@ -146,6 +159,7 @@ void SourceChartView::refresh() {
         if (e.value != item.value || e.percent != item.percent) setTexts(e, item);
     }
     for (std::size_t i = 0; i < bars_.size(); ++i) bars_[i].widget->setValue(view_.bars[i].value);
+    updateVisibility();
 }
 
 QStringList SourceChartView::labels() const {

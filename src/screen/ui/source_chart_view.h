@@ -34,6 +34,10 @@ public:
 
     void refresh();
 
+    // The chart shows only while shown() holds (checked at every refresh). A chart without
+    // padding also hides while it has nothing to show, so that it takes no room.
+    void setShownWhen(std::function<bool()> shown);
+
     // The column inside the frame that holds the legend row and the bar row; a panel may add
     // a row of its own under them.
     QVBoxLayout* column() const { return column_; }
@@ -61,6 +65,7 @@ private:
     };
 
     bool sameRows() const;
+    void updateVisibility();
     void restructure();
     void setTexts(Entry& entry, const LegendItem& item);
 
@@ -74,6 +79,8 @@ private:
     std::vector<Entry> entries_;
     std::vector<Bar> bars_;
     int restructures_ = 0;
+    int padding_;
+    std::function<bool()> shown_;
 };
 
 // A chart bound to the page: made now and refreshed at every redraw.
