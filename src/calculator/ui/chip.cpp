@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include "calculator/ui/handler_binding.h"
 #include "calculator/ui/page_host.h"
 
@@ -21,7 +23,9 @@ Chip::Chip(PageHost& host, const HandlerRow& row, const QString& label, QWidget*
     setText(label);
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setObjectName(QString::fromUtf8(row.name.data(), static_cast<int>(row.name.size())));
     refresh();
     connect(this, &QAbstractButton::clicked, this, [this] { tapped(); });
@@ -36,9 +40,14 @@ void Chip::refresh() {
     const bool selected = chipSelected(row_, host_.state(), shows_);
     if (selected != isChecked()) {
         const QSignalBlocker block(this);
-        setChecked(selected);
+        setChecked(selected);  // repaints
         updateGeometry();
     }
+}
+
+void Chip::setColours(const QColor& selected, const QColor& background) {
+    selectedFill_ = selected;
+    backgroundFill_ = background;
     update();
 }
 
@@ -49,19 +58,46 @@ QSize Chip::sizeHint() const {
     return {w, fm.height() + 2 * kPadY};
 }
 
+QSize Chip::minimumSizeHint() const {
+    const QFontMetrics fm(font());
+    int longest = 0;
+    for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        longest = std::max(longest, fm.horizontalAdvance(word));
+    const int w = std::min(sizeHint().width(), fm.horizontalAdvance(kCheckMark) + longest + 2 * kPadX);
+    return {w, heightForWidth(w)};
+}
+
+QRect Chip::textRect(int width, int height) const {
+    const int mark = QFontMetrics(font()).horizontalAdvance(kCheckMark);
+    return QRect(kPadX + mark, kPadY, std::max(1, width - 2 * kPadX - mark), std::max(1, height - 2 * kPadY));
+}
+
+int Chip::heightForWidth(int width) const {
+    const QFontMetrics fm(font());
+    if (width >= sizeHint().width()) return fm.height() + 2 * kPadY;
+    const QRect box = textRect(width, 10000);
+    return fm.boundingRect(box, Qt::TextWordWrap | Qt::AlignCenter, text()).height() + 2 * kPadY;
+}
+
 void Chip::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
-    path.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    const qreal radius = std::min<qreal>(r.height() / 2, QFontMetrics(font()).height() / 2.0 + kPadY);
+    path.addRoundedRect(r, radius, radius);
     const QPalette& pal = palette();
-    QColor fill = pal.color(QPalette::Button);
+    QColor fill = backgroundFill_.isValid() ? backgroundFill_ : pal.color(QPalette::Button);
     QColor border = pal.color(QPalette::Mid);
     if (isSelected()) {
-        fill = pal.color(QPalette::Highlight);
-        fill.setAlpha(60);
-        border = pal.color(QPalette::Highlight);
+        if (selectedFill_.isValid()) {
+            fill = selectedFill_;
+            border = selectedFill_.darker(130);
+        } else {
+            fill = pal.color(QPalette::Highlight);
+            fill.setAlpha(60);
+            border = pal.color(QPalette::Highlight);
+        }
     }
     if (isDown()) fill = fill.darker(110);
     p.fillPath(path, fill);
@@ -71,9 +107,20 @@ void Chip::paintEvent(QPaintEvent*) {
         p.setPen(QPen(pal.color(QPalette::Highlight), 1, Qt::DotLine));
         p.drawPath(path);
     }
-    p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    const QString shown = (isSelected() && filterChip()) ? kCheckMark + text() : text();
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, shown);
+    // On a fill of its own the text is dark, as on a light palette colour.
+    const bool ownFill = isSelected() ? selectedFill_.isValid() : backgroundFill_.isValid();
+    p.setPen(ownFill ? QColor(0, 0, 0, 222)
+                     : pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    if (width() >= sizeHint().width()) {
+        const QString shown = (isSelected() && filterChip()) ? kCheckMark + text() : text();
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, shown);
+        return;
+    }
+    // Wrapped: the check mark stands left of the text's first line.
+    const QRect box = textRect(width(), height());
+    if (isSelected() && filterChip())
+        p.drawText(QRect(kPadX, kPadY, box.left() - kPadX, QFontMetrics(font()).height()), Qt::AlignLeft, kCheckMark);
+    p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
 }  // namespace korvath

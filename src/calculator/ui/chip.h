@@ -6,6 +6,7 @@
 // fireHandler, then re-reads the state. refresh() re-reads what the chip shows from the state and
 // never runs the handler; the widget keeps its identity across redraws.
 #include <QAbstractButton>
+#include <QColor>
 #include <optional>
 
 #include "calculator/handlers.h"
@@ -23,10 +24,16 @@ public:
 
     void refresh();
     bool isSelected() const { return isChecked(); }
+    // The fill while selected and while not; an invalid colour keeps the palette's.
+    void setColours(const QColor& selected, const QColor& background);
     const HandlerRow& row() const { return row_; }
 
+    // One line as wide as the text; narrower than that (down to its longest word) a long text
+    // wraps onto more lines and the chip grows in height.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,10 +43,14 @@ protected:
 private:
     void tapped();
     bool filterChip() const { return row_.kind != HandlerKind::Choice; }
+    // The text's box within a chip `width` wide, and the flags it is drawn with.
+    QRect textRect(int width, int height) const;
 
     PageHost& host_;
     const HandlerRow& row_;
     std::optional<ChipShows> shows_;
+    QColor selectedFill_;
+    QColor backgroundFill_;
 };
 
 }  // namespace korvath
