@@ -1,8 +1,9 @@
 // A whole redraw of the calculator page offscreen, as a player causes it: a slider moves (its
 // handler writes the state and requests a redraw), the redraw runs the build pass and every
 // refresher, and the events it leaves (layouts, repaints of the shown window) are processed.
-// Measured for Ganyu (stored results) and the custom character, and for a character switch
-// from the drawer (the theme changes too). Prints the median of each.
+// Measured for Ganyu (stored results) and the custom character, for Nahida with every section of
+// the options card open, and for a character switch from the drawer (the theme changes too).
+// Prints the median of each.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -16,6 +17,7 @@
 #include "app/my_app.h"
 #include "calculator/ui/my_home_page.h"
 #include "calculator/ui/value_slider.h"
+#include "screen/ui/option_section.h"
 
 namespace {
 
@@ -62,6 +64,14 @@ void sliderRedraw(benchmark::State& state, const char* character) {
 void BM_SliderRedrawGanyu(benchmark::State& state) { sliderRedraw(state, "ganyu"); }
 void BM_SliderRedrawCustom(benchmark::State& state) { sliderRedraw(state, "diy"); }
 
+// The same with every section of the options card open (they start with two closed).
+void BM_SliderRedrawAllOptionsOpen(benchmark::State& state) {
+    const auto sections = page().findChildren<korvath::OptionSection*>();
+    for (auto* s : sections) s->setExpanded(true);
+    sliderRedraw(state, "nahida");
+    for (auto* s : sections) s->setExpanded(s->objectName() != "usualBuffs" && s->objectName() != "manualAdjusts");
+}
+
 void BM_CharacterSwitch(benchmark::State& state) {
     showCharacter("ganyu");
     timed(state, [](int i) { showCharacter(i % 2 ? "ganyu" : "hutao"); });
@@ -69,6 +79,7 @@ void BM_CharacterSwitch(benchmark::State& state) {
 
 BENCHMARK(BM_SliderRedrawGanyu)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SliderRedrawCustom)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SliderRedrawAllOptionsOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CharacterSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -84,8 +84,13 @@ OptionItem inertAlways(StatePredicate shown, Label text) {
     return item;
 }
 
-OptionItem slider(std::string_view handler, Label text) { return control(ControlLook::Slider, handler, std::move(text)); }
-OptionItem listRow(std::string_view handler, Label text) { return control(ControlLook::List, handler, std::move(text)); }
+// A text with its slider or list stands in a centred row.
+OptionItem slider(std::string_view handler, Label text) {
+    return control(ControlLook::Slider, handler, std::move(text)).centre();
+}
+OptionItem listRow(std::string_view handler, Label text) {
+    return control(ControlLook::List, handler, std::move(text)).centre();
+}
 
 OptionItem field(std::string_view handler, Label text, int width) {
     OptionItem item = control(ControlLook::Field, handler, std::move(text));

@@ -31,8 +31,18 @@ void OptionSection::setShownWhen(std::function<bool()> shown) {
     setVisible(shown_());
 }
 
+void OptionSection::setContent(ContentBuilder build) {
+    build_ = std::move(build);
+    built_ = false;
+    refresh();
+}
+
 void OptionSection::refresh() {
     if (!isExpanded() || isHidden()) return;
+    if (!built_ && build_) {
+        built_ = true;
+        build_(inner_, contentLayout());
+    }
     ++refreshCount_;
     std::erase_if(refreshers_, [](const Refresher& r) { return r.owner.isNull(); });
     // A closure may register further closures (a keyed block rebuilding): by index.

@@ -64,8 +64,19 @@ private:
     bool dynamic_ = false;
 };
 
+// A text that asks for one line as wide as it is, and wraps when its row is narrower.
+class WrappingText : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override {
+        if (!wordWrap()) return QLabel::sizeHint();
+        const QFontMetrics fm(font());
+        return {fm.horizontalAdvance(text()) + 2, fm.height()};
+    }
+};
+
 QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new WrappingText(text, parent);
     label->setTextFormat(Qt::PlainText);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
@@ -151,6 +162,7 @@ QWidget* makeList(const PanelContext& ctx, const OptionItem& item) {
     row->setSpacing(kSpacing);
     QLabel* text = composedLabel(ctx, item.text, box);
     text->setObjectName(fromView(item.handler) + QStringLiteral("Label"));
+    text->setWordWrap(true);
     ValueList* list = boundList(ctx, item.handler, box);
     setPixelSize(list, kTextPixelSize);
     list->setIconSize(QSize(20, 20));
@@ -174,6 +186,13 @@ QWidget* makeField(const PanelContext& ctx, const OptionItem& item, const Handle
     QLabel* caption = composedLabel(ctx, item.text, box);
     caption->setObjectName(fromView(item.handler) + QStringLiteral("Label"));
     setPixelSize(caption, 11);
+    // A caption longer than the field is cut with an ellipsis; its tooltip holds it whole.
+    const QString full = caption->text();
+    const QString fitted = caption->fontMetrics().elidedText(full, Qt::ElideRight, item.width);
+    if (fitted != full) {
+        caption->setText(fitted);
+        caption->setToolTip(full);
+    }
     NumberField* field = boundField(ctx, item.handler, box);
     setPixelSize(field, kTextPixelSize);
     field->setTextMargins(5, 0, 5, 0);

@@ -6,8 +6,9 @@
 //   "Usual Buffs"     resonance, party members' buffs, weapon buffs           (closed at first)
 //   "Manual Adjusts"  flat stat adjustments                                   (closed at first)
 //   "diy"             the custom character's multipliers, for "diy" only
-// Each section lays out its items (screen/option_items.h) again only when the set of shown
-// items changes; a closed section is not refreshed at all.
+// Each section is built when it is first open and shown, and lays out its items
+// (screen/option_items.h) again only when the set of shown items changes; a closed section is not
+// refreshed at all.
 #include <QVBoxLayout>
 
 #include "app/localization.h"
@@ -24,10 +25,13 @@ namespace {
 OptionSection* addSection(CardBox* card, const PanelContext& ctx, const QString& title, const char* memoryKey,
                           bool initiallyOpen, const OptionItems& items) {
     auto* section = new OptionSection(ctx, title, QString::fromLatin1(memoryKey), initiallyOpen, card);
-    KeyedContainer* block = optionItemsBlock(section->context(), items);
-    block->setObjectName(QString::fromLatin1(memoryKey) + QStringLiteral("Items"));
-    section->contentLayout()->addWidget(block);
     card->column()->addWidget(section);
+    const QString name = QString::fromLatin1(memoryKey) + QStringLiteral("Items");
+    section->setContent([&items, name](const PanelContext& inner, QVBoxLayout* column) {
+        KeyedContainer* block = optionItemsBlock(inner, items);
+        block->setObjectName(name);
+        column->addWidget(block);
+    });
     return section;
 }
 
@@ -42,9 +46,15 @@ QWidget* buildOptionsCard(const PanelContext& ctx) {
     addSection(card, ctx, tx("Artifact"), "artifact", true, setOptionItems());
     addSection(card, ctx, tx("Usual Buffs"), "usualBuffs", false, usualBuffOptionItems());
     addSection(card, ctx, tx("Manual Adjusts"), "manualAdjusts", false, manualOptionItems());
-    OptionSection* diy = addSection(card, ctx, tx("diy"), "diy", true, customCharacterOptionItems());
+    OptionSection* diy = new OptionSection(ctx, tx("diy"), "diy", true, card);
     const MyHomePageState& state = ctx.state();
     diy->setShownWhen([&state] { return state.character == "diy"; });
+    card->column()->addWidget(diy);
+    diy->setContent([](const PanelContext& inner, QVBoxLayout* column) {
+        KeyedContainer* block = optionItemsBlock(inner, customCharacterOptionItems());
+        block->setObjectName("diyItems");
+        column->addWidget(block);
+    });
     return card;
 }
 
