@@ -107,15 +107,19 @@ QWidget* makeChip(const PanelContext& ctx, const OptionItem& item, const Handler
     // A choice chip without a text of its own shows its value.
     const QString shown = item.text.empty() ? QString::number(row.value) : text->text(state);
     auto* chip = new Chip(ctx.host(), row, shown, nullptr, item.inertShows);
-    chip->setToolTip(item.text.empty() && item.tip.empty() ? shown : tip->text(state));
+    // A filter chip's tooltip repeats its text (or says what the item says); a choice chip has
+    // one only where the item gives it.
+    const bool tipped = row.kind != HandlerKind::Choice || !item.tip.empty();
+    if (tipped) chip->setToolTip(tip->text(state));
     if (!item.selected.palette.empty() || !item.background.palette.empty())
         chip->setColours(swatchColour(item.selected), swatchColour(item.background));
-    const bool dynamic = text->dynamic() || tip->dynamic();
-    ctx.onRedraw(chip, [chip, text, tip, dynamic, &state] {
+    const bool dynamic = text->dynamic() || (tipped && tip->dynamic());
+    ctx.onRedraw(chip, [chip, text, tip, dynamic, tipped, &state] {
         chip->refresh();
         if (!dynamic) return;
         const QString t = text->text(state);
         if (t != chip->text()) chip->setText(t);
+        if (!tipped) return;
         const QString tt = tip->text(state);
         if (tt != chip->toolTip()) chip->setToolTip(tt);
     });

@@ -313,6 +313,14 @@ TEST_F(OptionsCardTest, LabelsWithNumbersFollowTheStateAtEveryRedraw) {
     click(control("pickPolarstarATKAt4"));
     EXPECT_EQ(atk->text(), "ATK+48%");
     EXPECT_EQ(control<Chip>("refreshPolarstarATK"), atk);  // the same chip, relabelled
+    EXPECT_EQ(control<Chip>("pickPolarstarATKAt4")->toolTip(), "");  // a stack chip has no tooltip
+
+    // The Widsith's choice chips carry their texts as tooltips too.
+    equip("nahida", "widsith", "blizzard", "blizzard");
+    Chip* em = control<Chip>("pickWidsithEM");
+    ASSERT_NE(em, nullptr);
+    EXPECT_EQ(em->text(), "EM + 240");  // 60r + 180 at refinement 1
+    EXPECT_EQ(em->toolTip(), "EM + 240");
 
     openAll();
     Chip* elegy = control<Chip>("toggleElegyfortheendbuff");
