@@ -1,10 +1,26 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine for Korvath, builds it, and then either starts the app
-# ("app") or runs every test ("test"). Installs only Debian packages that are missing.
+# Sets up a fresh Debian machine for Korvath and then either builds and starts the app ("app")
+# or builds and runs every test ("test"). Installs only Debian packages that are missing.
+#
+#   app   builds only the app, into build-app/, and starts it (it needs a desktop session)
+#   test  builds the app, the tests and the benchmarks into build/ and runs every test
+#
+# KORVATH_BUILD_DIR names another build folder. KORVATH_SANITIZE=ON with "test" builds the tests
+# with AddressSanitizer and UBSan into build-asan/ (benchmarks left out) and runs them there.
 set -euo pipefail
 mode="${1:-app}"
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="${KORVATH_BUILD_DIR:-$here/build}"
+sanitize="${KORVATH_SANITIZE:-OFF}"
+
+case "$mode" in
+  app) default_build="$here/build-app" ;;
+  test) if [ "$sanitize" = "ON" ]; then default_build="$here/build-asan"; else default_build="$here/build"; fi ;;
+  *)
+    echo "usage: $0 [app|test]" >&2
+    exit 2
+    ;;
+esac
+build="${KORVATH_BUILD_DIR:-$default_build}"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk
@@ -14,25 +30,37 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ "${#missing[@]}" -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # sudo drops the caller's environment, so the non-interactive front end is passed through env.
+  as_root=(env DEBIAN_FRONTEND=noninteractive)
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo env DEBIAN_FRONTEND=noninteractive)
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
-
+jobs="$(nproc)"
 case "$mode" in
   app)
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DKORVATH_BUILD_TESTS=OFF -DKORVATH_BUILD_BENCH=OFF -DKORVATH_SANITIZE=OFF >/dev/null
+    cmake --build "$build" --parallel "$jobs" --target korvath
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "Built $build/korvath. It opens a window, so start it from a desktop session:" >&2
+      echo "    $build/korvath" >&2
+      exit 1
+    fi
     exec "$build/korvath"
     ;;
   test)
+    bench=ON
+    timeout=120
+    if [ "$sanitize" = "ON" ]; then
+      bench=OFF
+      timeout=600
+    fi
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DKORVATH_BUILD_TESTS=ON -DKORVATH_BUILD_BENCH="$bench" -DKORVATH_SANITIZE="$sanitize" >/dev/null
+    cmake --build "$build" --parallel "$jobs"
     cd "$build"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 120
-    ;;
-  *)
-    echo "usage: $0 [app|test]" >&2
-    exit 2
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" --timeout "$timeout"
     ;;
 esac

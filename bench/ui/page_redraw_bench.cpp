@@ -1,9 +1,11 @@
 // A whole redraw of the calculator page offscreen, as a player causes it: a slider moves (its
 // handler writes the state and requests a redraw), the redraw runs the build pass and every
 // refresher, and the events it leaves (layouts, repaints of the shown window) are processed.
-// Measured for Ganyu (stored results) and the custom character, for Nahida with every section of
-// the options card open, and for a character switch from the drawer (the theme changes too).
-// Prints the median of each.
+// Measured for Ganyu (stored results) and the custom character (36 bars computed with calcDMG
+// at every redraw), with the damage panels' tiles closed as a page opens and with every tile
+// open (every bar on screen, so every bar is recomputed and repainted), for Nahida with every
+// section of the options card open, and for a character switch from the drawer (the theme
+// changes too). Prints the median of each and how many damage bars the page holds.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -16,8 +18,10 @@
 
 #include "app/my_app.h"
 #include "calculator/ui/my_home_page.h"
+#include "calculator/ui/damage_bars.h"
 #include "calculator/ui/value_slider.h"
 #include "screen/ui/option_section.h"
+#include "widgets/expansion_tile.h"
 
 namespace {
 
@@ -52,23 +56,28 @@ void timed(benchmark::State& state, Step step) {
     state.counters["median_ms"] = ms[ms.size() / 2];
 }
 
-void sliderRedraw(benchmark::State& state, const char* character) {
+void sliderRedraw(benchmark::State& state, const char* character, bool openTiles) {
     showCharacter(character);
+    for (auto* tile : page().findChildren<korvath::ExpansionTile*>()) tile->setExpanded(openTiles);
+    settle();
     auto* slider = page().findChild<korvath::ValueSlider*>("onLevelChanged");
     timed(state, [slider](int i) {
         slider->setValue(i % 2 ? 8 : 9);  // level 80, 90, 80, ...
         settle();
     });
+    state.counters["damage_bars"] = static_cast<double>(page().findChildren<korvath::DamageBar*>().size());
 }
 
-void BM_SliderRedrawGanyu(benchmark::State& state) { sliderRedraw(state, "ganyu"); }
-void BM_SliderRedrawCustom(benchmark::State& state) { sliderRedraw(state, "diy"); }
+void BM_SliderRedrawGanyu(benchmark::State& state) { sliderRedraw(state, "ganyu", false); }
+void BM_SliderRedrawCustom(benchmark::State& state) { sliderRedraw(state, "diy", false); }
+void BM_SliderRedrawGanyuTilesOpen(benchmark::State& state) { sliderRedraw(state, "ganyu", true); }
+void BM_SliderRedrawCustomTilesOpen(benchmark::State& state) { sliderRedraw(state, "diy", true); }
 
 // The same with every section of the options card open (they start with two closed).
 void BM_SliderRedrawAllOptionsOpen(benchmark::State& state) {
     const auto sections = page().findChildren<korvath::OptionSection*>();
     for (auto* s : sections) s->setExpanded(true);
-    sliderRedraw(state, "nahida");
+    sliderRedraw(state, "nahida", false);
     for (auto* s : sections) s->setExpanded(s->objectName() != "usualBuffs" && s->objectName() != "manualAdjusts");
 }
 
@@ -79,6 +88,8 @@ void BM_CharacterSwitch(benchmark::State& state) {
 
 BENCHMARK(BM_SliderRedrawGanyu)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SliderRedrawCustom)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SliderRedrawGanyuTilesOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SliderRedrawCustomTilesOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SliderRedrawAllOptionsOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CharacterSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

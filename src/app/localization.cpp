@@ -13,9 +13,9 @@ namespace korvath {
 namespace {
 const char* kLanguageSetting = "language";
 
-QString fileFor(const QString& code) {
+QString fileFor(const QString& folder, const QString& code) {
     // Tables are found by the language code alone.
-    return QStringLiteral(":/langs/%1.json").arg(code.section('_', 0, 0));
+    return QStringLiteral("%1/%2.json").arg(folder, code.section('_', 0, 0));
 }
 }  // namespace
 
@@ -39,12 +39,12 @@ QString Localizer::languageForLocale(const QString& localeName) {
     return "en";
 }
 
-void Localizer::initialize(const QString& systemLocaleName) {
+void Localizer::initialize(const QString& systemLocaleName, const QString& folder) {
     static const bool registered = (registerAssets(), true);
     (void)registered;
     tables_.clear();
     for (const QString& code : supportedLanguages()) {
-        QFile f(fileFor(code));
+        QFile f(fileFor(folder, code));
         auto& table = tables_[code];
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QJsonObject obj = QJsonDocument::fromJson(f.readAll()).object();

@@ -19,9 +19,11 @@ public:
 
     static Localizer& instance();
 
-    // Loads the three tables from the built-in assets and picks the start language:
-    // the saved choice, else the system locale's match, else English.
-    void initialize(const QString& systemLocaleName);
+    // Loads the three tables from `folder` (the built-in assets unless given; a table is found
+    // by the language code alone, "ja.json") and picks the start language: the saved choice,
+    // else the system locale's match, else English.
+    static constexpr const char* kBuiltInFolder = ":/langs";
+    void initialize(const QString& systemLocaleName, const QString& folder = QString::fromLatin1(kBuiltInFolder));
 
     QString language() const { return current_; }
     // Sets and saves the language; a change reloads and emits languageChanged.

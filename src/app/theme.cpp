@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
+#include <limits>
 
 #include "data/character_table.h"
 #include "data/material_palettes.h"
@@ -41,6 +42,21 @@ QPalette themePalette(int n) {
     return pal;
 }
 
+std::optional<int> themeNumberFromSetting(const QVariant& saved) {
+    // Read as text, so that no conversion can wrap a large number into the int range.
+    const QString text = saved.toString().trimmed();
+    const qsizetype firstDigit = text.startsWith('-') || text.startsWith('+') ? 1 : 0;
+    if (firstDigit == text.size()) return std::nullopt;
+    for (qsizetype k = firstDigit; k < text.size(); ++k) {
+        const char16_t c = text.at(k).unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+    }
+    bool ok = false;
+    const qlonglong n = text.toLongLong(&ok);
+    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return kNoTheme;
+    return static_cast<int>(n);
+}
+
 ThemeSwitcher& ThemeSwitcher::instance() {
     static ThemeSwitcher* t = new ThemeSwitcher();
     return *t;
@@ -69,12 +85,11 @@ void ThemeSwitcher::switchTo(int n) {
 void ThemeSwitcher::restoreSaved() {
     QSettings settings;
     if (!settings.contains(kThemeSetting)) return;
-    bool ok = false;
-    const int n = settings.value(kThemeSetting).toInt(&ok);
-    if (!ok) return;
-    number_ = n;
+    const std::optional<int> n = themeNumberFromSetting(settings.value(kThemeSetting));
+    if (!n) return;
+    number_ = *n;
     apply();
-    emit themeChanged(n);
+    emit themeChanged(*n);
 }
 
 }  // namespace korvath

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPalette>
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 namespace korvath {
 
@@ -18,6 +20,12 @@ ThemeSpec themeSpec(int n);
 // The palette a theme number gives (plain light theme outside 0..23). The application's style
 // (ThemeStyle) draws every themed control from it.
 QPalette themePalette(int n);
+
+// The theme number a saved preference holds: a whole number written in decimals (optional
+// sign). A number beyond the int range has no theme and reads as kNoTheme; anything else is
+// no saved number at all.
+inline constexpr int kNoTheme = -1;
+std::optional<int> themeNumberFromSetting(const QVariant& saved);
 
 class ThemeSwitcher : public QObject {
     Q_OBJECT

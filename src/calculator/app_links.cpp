@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "calculator/log_text.h"
 #include "exchange/showcase_request.h"
 
 namespace korvath {
@@ -119,7 +120,7 @@ LinkDecision classifyLink(const std::optional<std::string>& link) {
     }
 
     d.link = lowerAscii(*link);
-    d.consoleLines = {"handle link:", d.link};
+    d.consoleLines = {"handle link:", addressForLog(d.link)};
 
     if (d.link == kAppWidgetLink) {
         d.action = LinkAction::openAppWidgetPage;

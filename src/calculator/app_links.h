@@ -30,9 +30,9 @@ struct LinkDecision {
 
 // Classifies a link: absent or empty gives nothing, and so does a link longer than
 // kMaxLinkLength (logged by its length only); otherwise the link is lower-cased (ASCII
-// letters), logged as "handle link:" and the link, and matched against the companion link
-// (exact) and the import link (prefix). An import link counts only with a uid of 1 to 10
-// digits.
+// letters), logged as "handle link:" and the link (made safe for the console: control
+// characters escaped, no user part), and matched against the companion link (exact) and the
+// import link (prefix). An import link counts only with a uid of 1 to 10 digits.
 LinkDecision classifyLink(const std::optional<std::string>& link);
 
 // The decoded value of the "uid" query parameter of an import link when it is a UID of 1 to

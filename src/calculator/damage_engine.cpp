@@ -36,6 +36,8 @@ inline bool present(const std::optional<double>& e) { return e.has_value(); }
 inline double value(double e) { return e; }
 inline double value(const std::optional<double>& e) { return *e; }
 
+// Every int of the page state (refinement, flat stats, team-buff inputs) enters the sums below
+// as a double: an imported build can hold any int, and int arithmetic on it could overflow.
 template <class Item, class Extra>
 double compute(const MyHomePageState& s, std::span<const Item> scalings, std::span<const Extra> extras,
                Element element, AttackKind kind, DamageMode mode, const CalcDMGOptions& o) {
@@ -72,7 +74,7 @@ double compute(const MyHomePageState& s, std::span<const Item> scalings, std::sp
         case Element::anemo:
             elementBonus = s.bonusAnemoDMGpercent;
             res = s.enemyAnemores;
-            if (s.faruzantalentOn) base += s.faruzanbasicatk * 32 / 100.0;
+            if (s.faruzantalentOn) base += s.faruzanbasicatk * 32.0 / 100.0;
             break;
         case Element::geo:
             elementBonus = s.bonusGeoDMGpercent;
@@ -102,7 +104,7 @@ double compute(const MyHomePageState& s, std::span<const Item> scalings, std::sp
                 base += s.yunjindef *
                         (tableAt(s.yunjinqbylevel, s.yunjinqlv) + tableAt(s.yunjinbypartynum, s.yunjinpartynum)) /
                         100.0;
-            if (s.weapon == "redhorn") base += s.alldef * (10 * s.weaponref + 30) / 100.0;
+            if (s.weapon == "redhorn") base += s.alldef * (10.0 * s.weaponref + 30) / 100.0;
             if (s.weapon == "moonglow") base += s.allHP * (0.5 + 0.5 * s.weaponref) / 100.0;
             if (s.echo4pc) {
                 if (mode == DamageMode::c)
@@ -113,8 +115,8 @@ double compute(const MyHomePageState& s, std::span<const Item> scalings, std::sp
             break;
         case AttackKind::charged:
             kindBonus = s.bonusChargedATKDMGpercent;
-            if (s.weapon == "redhorn") base += s.alldef * (10 * s.weaponref + 30) / 100.0;
-            if (s.weapon == "hunter" && s.hunterpassive1) base += s.allEM * (40 * s.weaponref + 120) / 100.0;
+            if (s.weapon == "redhorn") base += s.alldef * (10.0 * s.weaponref + 30) / 100.0;
+            if (s.weapon == "hunter" && s.hunterpassive1) base += s.allEM * (40.0 * s.weaponref + 120) / 100.0;
             break;
         case AttackKind::plunge:
             kindBonus = s.bonusPlungeATKDMGpercent;
@@ -151,7 +153,7 @@ double compute(const MyHomePageState& s, std::span<const Item> scalings, std::sp
         switch (t.type) {
             case ScalingType::allatk:
                 if (w == WhatIf::atk10)
-                    base += t.ratio / 100.0 * (s.allatk + s.basicatk * 10 / 100.0);
+                    base += t.ratio / 100.0 * (s.allatk + s.basicatk * 10.0 / 100.0);
                 else if (w == WhatIf::atk58)
                     base += t.ratio / 100.0 * (s.allatk + s.basicatk * 5.8 / 100.0);
                 else
@@ -162,9 +164,9 @@ double compute(const MyHomePageState& s, std::span<const Item> scalings, std::sp
                 break;
             case ScalingType::allEM:
                 if (w == WhatIf::em100)
-                    base += t.ratio / 100.0 * (s.allEM + 100);
+                    base += t.ratio / 100.0 * (s.allEM + 100.0);
                 else if (w == WhatIf::em23)
-                    base += t.ratio / 100.0 * (s.allEM + 23);
+                    base += t.ratio / 100.0 * (s.allEM + 23.0);
                 else
                     base += t.ratio / 100.0 * s.allEM;
                 break;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace korvath {
 
@@ -121,6 +122,14 @@ double calcDMG(const MyHomePageState& s, std::span<const BaseSectionItem> scalin
 double calcDMG(const MyHomePageState& s, std::span<const std::optional<BaseSectionItem>> scalings,
                std::span<const std::optional<double>> extras, Element element, AttackKind kind,
                DamageMode mode, const CalcDMGOptions& options = {});
+
+// One hit of several summed together (a loop of hits): the hit's scalings and extras, and
+// whether it leaves out the reaction flat damage.
+struct LoopHit {
+    std::vector<BaseSectionItem> scalings;
+    std::vector<double> extras;
+    bool ignorereaction = false;
+};
 
 // The same with the text keys ("cryo", "skill", "exp"). An element, attack kind or mode that is
 // not a key throws std::invalid_argument.

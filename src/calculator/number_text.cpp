@@ -47,8 +47,10 @@ std::string fixedText(double v, int decimals) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
     if (decimals < 0) decimals = 0;
+    if (decimals > kMaxFixedDecimals) decimals = kMaxFixedDecimals;
     // Exact decimal expansion (to far more digits than a double carries), then round by hand.
-    char buf[512];
+    // The buffer holds the largest double's 309 whole digits, the point and every decimal.
+    char buf[310 + kMaxFixedDecimals + 80];
     auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, decimals + 80);
     std::string_view full(buf, static_cast<size_t>(r.ptr - buf));
     const auto point = full.find('.');
@@ -70,8 +72,13 @@ std::string fixedText(double v, int decimals) {
         }
         if (i < 0) digits.insert(digits.begin(), '1');
     }
-    std::string out = digits.substr(0, digits.size() - static_cast<size_t>(decimals));
-    if (decimals > 0) out.append(".").append(digits, digits.size() - static_cast<size_t>(decimals));
+    // The whole digits, then the point and the kept decimals, appended in place.
+    const size_t wholeDigits = digits.size() - static_cast<size_t>(decimals);
+    std::string out(digits, 0, wholeDigits);
+    if (decimals > 0) {
+        out += '.';
+        out.append(digits, wholeDigits, std::string::npos);
+    }
     bool allZero = out.find_first_not_of("0.") == std::string::npos;
     if (std::signbit(v) && !allZero) out.insert(out.begin(), '-');
     return out;

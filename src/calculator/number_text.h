@@ -14,6 +14,8 @@ std::string intText(long long v);
 
 // Fixed number of decimals, ties rounded away from zero on the double's exact value:
 // (2.25, 1) -> "2.3", (0.15, 1) -> "0.1" because 0.15 is stored just below 0.15.
+// decimals is held to 0..kMaxFixedDecimals.
+inline constexpr int kMaxFixedDecimals = 100;
 std::string fixedText(double v, int decimals);
 
 // As fixedText, but a negative value keeps its minus sign also where it rounds to zero:

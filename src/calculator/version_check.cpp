@@ -77,12 +77,18 @@ VersionCheckResult VersionCheckResult::failure(std::string message) {
     return r;
 }
 
+VersionCheckResult VersionCheckResult::notConfigured() {
+    VersionCheckResult r = failure("not configured");
+    r.skipped = true;
+    return r;
+}
+
 VersionCheckResult checkServerVersion(int status, const std::string& body, const std::string& appversion) {
     nlohmann::json reply;
     try {
         reply = nlohmann::json::parse(body);
     } catch (const nlohmann::json::parse_error& e) {
-        return VersionCheckResult::failure(std::string("The reply is not JSON: ") + e.what());
+        return VersionCheckResult::failure("The reply is not JSON: " + escapeForLog(e.what()));
     }
     if (status != 200) return VersionCheckResult::failure("Failed to load");
 
@@ -108,13 +114,13 @@ VersionCheckResult checkServerVersion(int status, const std::string& body, const
 
     const auto server = parseDecimal(text);
     if (!server) {
-        auto r = VersionCheckResult::failure("The server's version is not a decimal number: " + text);
+        auto r = VersionCheckResult::failure("The server's version is not a decimal number: " + escapeForLog(text));
         r.consoleLines = std::move(lines);
         return r;
     }
     const auto app = parseDecimal(appversion);
     if (!app) {
-        auto r = VersionCheckResult::failure("The app's version is not a decimal number: " + appversion);
+        auto r = VersionCheckResult::failure("The app's version is not a decimal number: " + escapeForLog(appversion));
         r.consoleLines = std::move(lines);
         return r;
     }

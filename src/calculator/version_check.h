@@ -17,13 +17,18 @@ struct ServerVersion {
 
 // The result of a check: the version on success; on failure only the error, so that a failed
 // check claims nothing (neither a newer version nor being up to date).
+// Texts that come from the reply (the version, a JSON error) are escaped for the console
+// (calculator/log_text.h) in both the console lines and the error.
 struct VersionCheckResult {
     std::optional<ServerVersion> version;
     std::string error;                      // empty on success
     std::vector<std::string> consoleLines;  // what to write to the console, line by line
+    bool skipped = false;                   // no check was made: no content server is set
 
     bool ok() const { return version.has_value(); }
     static VersionCheckResult failure(std::string message);
+    // No content server is set: nothing was asked, nothing went wrong ("not configured").
+    static VersionCheckResult notConfigured();
 };
 
 // The longest version text a server may send; a longer one fails the check.

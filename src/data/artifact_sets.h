@@ -1,7 +1,8 @@
 #pragma once
 // The artifact sets: the 25 sets that the two set choosers offer, in their listing order, with
-// each set's display name, picture (`setimagetable`) and the page-state switches of its 2-piece
-// and 4-piece bonuses.
+// each set's display name and the page-state switches of its 2-piece and 4-piece bonuses, and
+// the sets' pictures (`setimagetable`, the one place that holds them; look them up with
+// findSetImage).
 #include <array>
 #include <optional>
 #include <string_view>
@@ -15,7 +16,6 @@ using SetSwitch = bool MyHomePageState::*;
 struct ArtifactSet {
     std::string_view key;      // "blizzard"; stored in `artifactAselect` / `artifactBselect`
     std::string_view name;     // English display name, also its translation key
-    std::string_view picture;  // asset path, the same as setimagetable's
     // `<key>2pc`: on while either slot holds the set. nullptr for "thundersoother", whose
     // 2-piece bonus has no switch. For the four single-switch sets (blood, viridescent,
     // archaic, deepwood) it is the set's only switch.
@@ -39,10 +39,12 @@ struct SetImage {
     std::string_view picture;
 };
 
-// The picture of each of the 25 set keys.
+// The picture (asset path) of each of the 25 set keys, in chooser order. The only table of set
+// pictures.
 extern const std::array<SetImage, kArtifactSetCount> setimagetable;
 
-// The picture of a set key, or nothing for a key that is not a set.
+// The picture (asset path) of a set key, or nothing for a key that is not a set. Choosers and
+// cards show sets with this.
 std::optional<std::string_view> findSetImage(std::string_view key);
 
 }  // namespace korvath

@@ -1,7 +1,8 @@
 #pragma once
 // The weapon catalogue: the 64 weapons of the five weapon types with their base ATK and
 // secondary stat at every weapon level and their passive switches, one stat-less "Custom"
-// entry per weapon type, and the picture of every weapon key (`weaponimagetable`).
+// entry per weapon type, and the picture of every weapon key (`weaponimagetable`, the one
+// place that holds weapon pictures; look them up with findWeaponImage).
 #include <array>
 #include <optional>
 #include <string_view>
@@ -39,7 +40,6 @@ struct WeaponEntry {
     std::string_view key;      // "amos"; the type word for a "Custom" entry
     std::string_view name;     // English display text, also its translation key
     std::string_view wtype;    // "bow", "sword", "claymore", "polearm" or "catalyst"
-    std::string_view picture;  // asset path, the same as weaponimagetable's
     const WeaponRow<int>* baseatk;          // nullptr for a "Custom" entry
     WeaponSecondaryKind secondary;
     const WeaponRow<double>* secondaryrow;  // percent rows; nullptr for EM and "Custom"
@@ -71,10 +71,12 @@ struct WeaponImage {
 };
 
 // Every key that has a picture: the 69 catalogue keys and eight bows that are pictures only.
+// The only table of weapon pictures.
 inline constexpr int kWeaponImageCount = 77;
 extern const std::array<WeaponImage, kWeaponImageCount> weaponimagetable;
 
-// The picture of a key, or nothing for a key without one.
+// The picture (asset path) of a weapon key, a "Custom" entry's type word included, or nothing
+// for a key without one. Pickers and cards show weapons with this.
 std::optional<std::string_view> findWeaponImage(std::string_view key);
 
 // What choosing a switch's own weapon writes into it; every other key writes false.

@@ -107,7 +107,7 @@ double defenceFactorIgnoring(int charLevel, int enemyLevel, double enemydefdebuf
 HitContext::HitContext(const MyHomePageState& s) {
     echoOn = s.echo4pc;
     if (echoOn) echoCrit = s.allatk * 70 / 100.0;
-    if (s.weapon == "redhorn") redHorn = s.alldef * (s.weaponref * 10 + 30) / 100.0;
+    if (s.weapon == "redhorn") redHorn = s.alldef * (s.weaponref * 10.0 + 30) / 100.0;
     if (s.character == "zhongli") zhongli = s.allHP * 1.39 / 100.0;
     if (s.yunjinqOn) {
         const double* byLevel = tableValue(s.yunjinqbylevel, s.yunjinqlv);

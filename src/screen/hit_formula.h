@@ -60,7 +60,8 @@ enum class ScalingStat : std::uint8_t { allatk, allHP, alldef };
 //   stat × (M / divisor + (stackWeight × stackPercent) × stackCount / 100) × (scalePercent / 100)
 // M is the multiplier field (or, while `alternativeSwitch` is on, `alternativeMultiplier`); a
 // row without a multiplier field uses the whole-number percent perRef × weaponref + plus,
-// worked out in integers. The stack part and the scale are left out when not given.
+// worked out in doubles (exact for every refinement, and no int overflow for an imported one).
+// The stack part and the scale are left out when not given.
 struct ScalingTerm {
     ScalingStat stat = ScalingStat::allatk;
     PercentField multiplier = nullptr;

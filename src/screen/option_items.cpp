@@ -8,50 +8,50 @@ namespace korvath {
 
 using S = MyHomePageState;
 
-std::string labelText(const Label& label, const S& state, const std::function<std::string(std::string_view)>& translate) {
+std::string labelText(const OptionLabel& label, const S& state, const std::function<std::string(std::string_view)>& translate) {
     std::string out;
-    for (const LabelPart& part : label) {
+    for (const OptionLabelPart& part : label) {
         switch (part.kind) {
-        case LabelPart::Kind::Key: out += translate(part.text); break;
-        case LabelPart::Kind::Plain: out += part.text; break;
-        case LabelPart::Kind::Value: out += part.value(state); break;
+        case OptionLabelPart::Kind::Key: out += translate(part.text); break;
+        case OptionLabelPart::Kind::Plain: out += part.text; break;
+        case OptionLabelPart::Kind::Value: out += part.value(state); break;
         }
     }
     return out;
 }
 
-bool labelHasNumbers(const Label& label) {
-    for (const LabelPart& part : label)
-        if (part.kind == LabelPart::Kind::Value) return true;
+bool labelHasNumbers(const OptionLabel& label) {
+    for (const OptionLabelPart& part : label)
+        if (part.kind == OptionLabelPart::Kind::Value) return true;
     return false;
 }
 
-LabelPart whole(std::function<long long(const S&)> f) {
-    return LabelPart::number([f = std::move(f)](const S& s) { return intText(f(s)); });
+OptionLabelPart whole(std::function<long long(const S&)> f) {
+    return OptionLabelPart::number([f = std::move(f)](const S& s) { return intText(f(s)); });
 }
 
-LabelPart decimal(std::function<double(const S&)> f) {
-    return LabelPart::number([f = std::move(f)](const S& s) { return doubleText(f(s)); });
+OptionLabelPart decimal(std::function<double(const S&)> f) {
+    return OptionLabelPart::number([f = std::move(f)](const S& s) { return doubleText(f(s)); });
 }
 
-LabelPart fixedDp(std::function<double(const S&)> f, int decimals) {
-    return LabelPart::number([f = std::move(f), decimals](const S& s) { return fixedText(f(s), decimals); });
+OptionLabelPart fixedDp(std::function<double(const S&)> f, int decimals) {
+    return OptionLabelPart::number([f = std::move(f), decimals](const S& s) { return fixedText(f(s), decimals); });
 }
 
-LabelPart refWhole(int perRefinement, int base) {
+OptionLabelPart refWhole(int perRefinement, int base) {
     return whole([perRefinement, base](const S& s) { return static_cast<long long>(perRefinement) * s.weaponref + base; });
 }
 
-LabelPart refDecimal(double perRefinement, double base) {
+OptionLabelPart refDecimal(double perRefinement, double base) {
     return decimal([perRefinement, base](const S& s) { return base + perRefinement * s.weaponref; });
 }
 
-LabelPart refOneDp(double perRefinement, double base) {
+OptionLabelPart refOneDp(double perRefinement, double base) {
     return oneDp([perRefinement, base](const S& s) { return base + perRefinement * s.weaponref; });
 }
 
 namespace {
-OptionItem control(ControlLook look, std::string_view handler, Label text) {
+OptionItem control(ControlLook look, std::string_view handler, OptionLabel text) {
     OptionItem item;
     item.kind = ItemKind::Control;
     item.look = look;
@@ -67,17 +67,17 @@ OptionItem structure(ItemKind kind) {
 }
 }  // namespace
 
-OptionItem chip(std::string_view handler, Label text) { return control(ControlLook::Chip, handler, std::move(text)); }
-OptionItem choice(std::string_view handler, Label text) { return control(ControlLook::Chip, handler, std::move(text)); }
+OptionItem chip(std::string_view handler, OptionLabel text) { return control(ControlLook::Chip, handler, std::move(text)); }
+OptionItem choice(std::string_view handler, OptionLabel text) { return control(ControlLook::Chip, handler, std::move(text)); }
 
-OptionItem inert(const InertChip& listed, Label text) {
+OptionItem inert(const InertChip& listed, OptionLabel text) {
     OptionItem item = control(ControlLook::Chip, ignoreSelection().name, std::move(text));
     item.inertShows = listed.shows;
     item.shown = listed.visible;
     return item;
 }
 
-OptionItem inertAlways(StatePredicate shown, Label text) {
+OptionItem inertAlways(StatePredicate shown, OptionLabel text) {
     OptionItem item = control(ControlLook::Chip, ignoreSelection().name, std::move(text));
     item.inertShows = ChipShows::always();
     item.shown = shown;
@@ -85,24 +85,24 @@ OptionItem inertAlways(StatePredicate shown, Label text) {
 }
 
 // A text with its slider or list stands in a centred row.
-OptionItem slider(std::string_view handler, Label text) {
+OptionItem slider(std::string_view handler, OptionLabel text) {
     return control(ControlLook::Slider, handler, std::move(text)).centre();
 }
-OptionItem listRow(std::string_view handler, Label text) {
+OptionItem listRow(std::string_view handler, OptionLabel text) {
     return control(ControlLook::List, handler, std::move(text)).centre();
 }
 
-OptionItem field(std::string_view handler, Label text, int width) {
+OptionItem field(std::string_view handler, OptionLabel text, int width) {
     OptionItem item = control(ControlLook::Field, handler, std::move(text));
     item.width = width;
     return item;
 }
 
-OptionItem checkBox(std::string_view handler, Label text) {
+OptionItem checkBox(std::string_view handler, OptionLabel text) {
     return control(ControlLook::CheckBox, handler, std::move(text));
 }
 
-OptionItem heading(Label text) {
+OptionItem heading(OptionLabel text) {
     OptionItem item = structure(ItemKind::Heading);
     item.text = std::move(text);
     return item;

@@ -37,52 +37,52 @@ namespace korvath {
 
 using ValueText = std::function<std::string(const MyHomePageState&)>;
 
-struct LabelPart {
+struct OptionLabelPart {
     enum class Kind : std::uint8_t { Key, Plain, Value };
     Kind kind = Kind::Plain;
     std::string_view text;  // Key: the translation key; Plain: the text
     ValueText value;        // Value: the number's text
 
     // txkey(<key>) gives a key, a string_view literal a plain text.
-    LabelPart(const char* key) : kind(Kind::Key), text(key) {}
-    LabelPart(std::string_view plain) : kind(Kind::Plain), text(plain) {}
-    static LabelPart number(ValueText v) {
-        LabelPart p(std::string_view{});
+    OptionLabelPart(const char* key) : kind(Kind::Key), text(key) {}
+    OptionLabelPart(std::string_view plain) : kind(Kind::Plain), text(plain) {}
+    static OptionLabelPart number(ValueText v) {
+        OptionLabelPart p(std::string_view{});
         p.kind = Kind::Value;
         p.value = std::move(v);
         return p;
     }
 };
 
-using Label = std::vector<LabelPart>;
+using OptionLabel = std::vector<OptionLabelPart>;
 
 template <class... Parts>
-Label label(Parts&&... parts) {
-    return Label{LabelPart(std::forward<Parts>(parts))...};
+OptionLabel label(Parts&&... parts) {
+    return OptionLabel{OptionLabelPart(std::forward<Parts>(parts))...};
 }
 
 // The label's text with each key passed through `translate` (tests pass the identity).
-std::string labelText(const Label& label, const MyHomePageState& state,
+std::string labelText(const OptionLabel& label, const MyHomePageState& state,
                       const std::function<std::string(std::string_view)>& translate);
 // Whether the label holds a number worked out from the state (its text must follow redraws).
-bool labelHasNumbers(const Label& label);
+bool labelHasNumbers(const OptionLabel& label);
 
 // ---- numbers inside labels --------------------------------------------------------------------
 
 // A whole number: 12.
-LabelPart whole(std::function<long long(const MyHomePageState&)> f);
+OptionLabelPart whole(std::function<long long(const MyHomePageState&)> f);
 // A double in its shortest form with a decimal point: 10.0, 12.5.
-LabelPart decimal(std::function<double(const MyHomePageState&)> f);
+OptionLabelPart decimal(std::function<double(const MyHomePageState&)> f);
 // A double with exactly `decimals` decimals, halves away from zero: oneDp -> 1.2, zeroDp -> 36.
-LabelPart fixedDp(std::function<double(const MyHomePageState&)> f, int decimals);
-inline LabelPart oneDp(std::function<double(const MyHomePageState&)> f) { return fixedDp(std::move(f), 1); }
-inline LabelPart zeroDp(std::function<double(const MyHomePageState&)> f) { return fixedDp(std::move(f), 0); }
+OptionLabelPart fixedDp(std::function<double(const MyHomePageState&)> f, int decimals);
+inline OptionLabelPart oneDp(std::function<double(const MyHomePageState&)> f) { return fixedDp(std::move(f), 1); }
+inline OptionLabelPart zeroDp(std::function<double(const MyHomePageState&)> f) { return fixedDp(std::move(f), 0); }
 // Linear in the refinement r (`weaponref`), written as the formula reads: refWhole(3, 9) is
 // 3r + 9; refDecimal(-0.5, 4.5) is 4.5 - 0.5r in its shortest decimal form; refOneDp(0.3, 0.9)
 // is 0.9 + 0.3r with one decimal.
-LabelPart refWhole(int perRefinement, int base);
-LabelPart refDecimal(double perRefinement, double base);
-LabelPart refOneDp(double perRefinement, double base);
+OptionLabelPart refWhole(int perRefinement, int base);
+OptionLabelPart refDecimal(double perRefinement, double base);
+OptionLabelPart refOneDp(double perRefinement, double base);
 
 // ---- items --------------------------------------------------------------------------------------
 
@@ -106,8 +106,8 @@ struct OptionItem {
     ItemKind kind = ItemKind::Control;
     ControlLook look = ControlLook::Chip;
     std::string_view handler;  // the handler row's name ("ignoreSelection" for an inert chip)
-    Label text;                // the control's text (Heading: the heading)
-    Label tip;                 // chips: the tooltip where it is not the text
+    OptionLabel text;          // the control's text (Heading: the heading)
+    OptionLabel tip;           // chips: the tooltip where it is not the text
     // Chips of the shared inert handler: what the chip shows (from the table of inert chips when
     // it is listed there).
     std::optional<ChipShows> inertShows;
@@ -126,23 +126,23 @@ struct OptionItem {
     OptionItem& centre() { centred = true; return *this; }
     OptionItem& wide(int w) { width = w; return *this; }
     OptionItem& when(StatePredicate p) { shown = p; return *this; }
-    OptionItem& tooltip(Label t) { tip = std::move(t); return *this; }
+    OptionItem& tooltip(OptionLabel t) { tip = std::move(t); return *this; }
     OptionItem& showingOnSlider(ValueText v) { indicator = std::move(v); return *this; }
 };
 
 // Controls. A choice chip without a text shows its row's value ("1", "2", ...).
-OptionItem chip(std::string_view handler, Label text);
-OptionItem choice(std::string_view handler, Label text = {});
+OptionItem chip(std::string_view handler, OptionLabel text);
+OptionItem choice(std::string_view handler, OptionLabel text = {});
 // A chip of the shared inert handler listed in a table of inert chips (its show rule and show
 // condition come from there), or one that is not listed (always selected, shown per `shown`).
-OptionItem inert(const InertChip& listed, Label text);
-OptionItem inertAlways(StatePredicate shown, Label text);
-OptionItem slider(std::string_view handler, Label text);
-OptionItem listRow(std::string_view handler, Label text);
-OptionItem field(std::string_view handler, Label text, int width);
-OptionItem checkBox(std::string_view handler, Label text);
+OptionItem inert(const InertChip& listed, OptionLabel text);
+OptionItem inertAlways(StatePredicate shown, OptionLabel text);
+OptionItem slider(std::string_view handler, OptionLabel text);
+OptionItem listRow(std::string_view handler, OptionLabel text);
+OptionItem field(std::string_view handler, OptionLabel text, int width);
+OptionItem checkBox(std::string_view handler, OptionLabel text);
 // Structure.
-OptionItem heading(Label text);
+OptionItem heading(OptionLabel text);
 OptionItem gapItem(StatePredicate shown = nullptr);
 OptionItem beginRow(int width = 0);
 OptionItem beginColumn();

@@ -11,7 +11,7 @@ namespace {
 constexpr Swatch red300{"red", 300}, red200{"red", 200};
 
 // A switch chip, a 10-wide gap, its field and a 10-wide gap.
-OptionItems switchAndField(std::string_view chipHandler, Label chipText, std::string_view fieldHandler, Label fieldText,
+OptionItems switchAndField(std::string_view chipHandler, OptionLabel chipText, std::string_view fieldHandler, OptionLabel fieldText,
                  int fieldWidth) {
     return {chip(chipHandler, std::move(chipText)).colours(red300, red200),
             field(fieldHandler, std::move(fieldText), fieldWidth)};

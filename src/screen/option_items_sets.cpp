@@ -27,10 +27,10 @@ std::string witchPyro(const S& s) {
 // The Emblem's burst bonus: a quarter of the energy recharge, up to 75.
 double tsubaBurst(const S& s) { return s.tsuba4pc ? std::min(s.allER / 4, 75.0) : 0.0; }
 
-Label twoSet(const char* effect, std::string_view rest) { return label(txkey("2 set"), ": "sv, effect, rest); }
-Label fourSet(const char* effect, std::string_view rest) { return label(txkey("4 set"), ": "sv, effect, rest); }
-Label twoSet(const char* effect) { return label(txkey("2 set"), ": "sv, effect); }
-Label fourSet(const char* effect) { return label(txkey("4 set"), ": "sv, effect); }
+OptionLabel twoSet(const char* effect, std::string_view rest) { return label(txkey("2 set"), ": "sv, effect, rest); }
+OptionLabel fourSet(const char* effect, std::string_view rest) { return label(txkey("4 set"), ": "sv, effect, rest); }
+OptionLabel twoSet(const char* effect) { return label(txkey("2 set"), ": "sv, effect); }
+OptionLabel fourSet(const char* effect) { return label(txkey("4 set"), ": "sv, effect); }
 
 constexpr Swatch grey{"grey", 500}, grey300{"grey", 300}, grey200{"grey", 200};
 constexpr Swatch green400{"green", 400}, green300{"green", 300}, green200{"green", 200};
@@ -127,7 +127,7 @@ const OptionItems& setOptionItems() {
               label(txkey("4 set"), ": "sv, txkey("Elemental Burst Damage"), " + "sv, zeroDp(tsubaBurst), "% "sv))
             .colours(deepPurple300, deepPurple200),
         inert(listed("witch", "2 set"),
-              label(txkey("2 set"), ": "sv, txkey("Pyro Damage"), " +"sv, LabelPart::number(witchPyro), "% "sv))
+              label(txkey("2 set"), ": "sv, txkey("Pyro Damage"), " +"sv, OptionLabelPart::number(witchPyro), "% "sv))
             .colours(red600, red300),
         beginColumn(),
         inert(listed("witch", "4 set", "Overloaded and Burning Damage"),

@@ -315,7 +315,7 @@ OptionItems blocksKaguraToSealord() {
         chip("toggleVortexGoldenMajesty",
              label(txkey("Golden Majesty: While protected by a shield, this ATK increase effect + 100%"))).gap(),
         // polarstar
-        chip("refreshPolarstarATK", label(txkey("ATK"), "+"sv, LabelPart::number(polarstarATK), "%"sv)).gap(),
+        chip("refreshPolarstarATK", label(txkey("ATK"), "+"sv, OptionLabelPart::number(polarstarATK), "%"sv)).gap(),
         choice("pickPolarstarATKAt1"),
         choice("pickPolarstarATKAt2"),
         choice("pickPolarstarATKAt3"),

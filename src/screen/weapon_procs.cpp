@@ -7,7 +7,7 @@ namespace {
 using S = MyHomePageState;
 
 // The general DMG bonus that Skyward Atlas itself puts into bonusDMGpercent, taken back out.
-double atlasOwnBonusRemoved(const S& s) { return -((3 * s.weaponref + 9) / 100.0); }
+double atlasOwnBonusRemoved(const S& s) { return -((3.0 * s.weaponref + 9) / 100.0); }
 
 // A proc: allatk × (perRef × weaponref + plus) / 100, Physical, no kind bonus, no extra, allCR.
 constexpr HitRow proc(ResultFields out, int perRef, int plus, std::string_view weapon = {}) {

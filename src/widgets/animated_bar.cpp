@@ -8,7 +8,12 @@
 namespace korvath {
 
 namespace {
-qreal sane(qreal w) { return std::isfinite(w) && w > 0 ? w : 0.0; }
+// Widths are held to kMaxBarWidth (+infinity too), so a bar for a huge value (an imported build
+// can hold any number) stays a valid widget width; NaN and negative widths draw as 0.
+qreal sane(qreal w) {
+    if (std::isnan(w) || w <= 0) return 0.0;
+    return std::min(w, kMaxBarWidth);
+}
 int pixels(qreal w) { return static_cast<int>(std::ceil(w)); }
 }  // namespace
 

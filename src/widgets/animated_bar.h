@@ -13,6 +13,9 @@ namespace korvath {
 
 inline constexpr int kBarHeight = 20;
 inline constexpr int kBarAnimationMs = 500;
+// The widest a bar is drawn: a wider width (a huge typed or imported value) is cut to it, so the
+// width always fits the widget geometry. Tens of screens wide; the bar frames scroll sideways.
+inline constexpr qreal kMaxBarWidth = 100000.0;
 
 // The curve every bar animates on: QEasingCurve::BezierSpline through (0.42, 0), (1, 1).
 QEasingCurve barEasingCurve();
@@ -26,7 +29,8 @@ public:
 
     // The width drawn now (between the old and new target while animating).
     qreal barWidth() const { return width_; }
-    // The width the bar is heading to. Negative or undefined widths count as 0.
+    // The width the bar is heading to. Negative or undefined widths count as 0, widths above
+    // kMaxBarWidth as kMaxBarWidth.
     qreal targetWidth() const { return target_; }
     // Animates from the current width to w; nothing happens when w is already the target.
     void setTargetWidth(qreal w);

@@ -1,31 +1,34 @@
 #pragma once
-// Lets a mouse drag scroll a scroll area vertically, as a finger would. Drags that start on
-// a control that takes the mouse itself (a slider, a button, a text field) are left to it.
+// Lets a mouse drag scroll a scroll area as a finger would. One call per scroll area:
+//
+//     new DragScroll(area);
+//
+// (the helper is a child of the area and goes away with it). A drag that has moved a few pixels
+// scrolls the innermost such area under the pointer that can scroll along the drag's main
+// direction (up and down, or sideways), and the press it started with is taken back from the
+// widget under the pointer, so that a button or tile that a drag started on does not click.
+// A drag that no such area can follow is left alone (the page's hidden gesture sees it), and
+// so is every drag that starts on a control that uses the mouse itself: a slider or scroll
+// bar, a text field, a spin box, a drop-down list, selectable text.
+//
+// All areas share one watcher of the application's mouse events; the helper itself watches
+// nothing, so an area being torn down is never asked anything.
 #include <QObject>
-#include <QPointF>
 
-class QScrollArea;
+class QAbstractScrollArea;
 
 namespace korvath {
 
 class DragScroll : public QObject {
     Q_OBJECT
 public:
-    explicit DragScroll(QScrollArea* area);
+    explicit DragScroll(QAbstractScrollArea* area);
 
-    // Movement below this many pixels decides nothing yet.
+    // Whether mouse drags scroll `area`.
+    static bool isEnabled(const QAbstractScrollArea* area);
+
+    // Movement below this many pixels decides nothing yet: a press that moves less is a tap.
     static constexpr double kSlop = 8.0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QScrollArea* area_;
-    QPointF last_;
-    QPointF start_;
-    bool pressed_ = false;
-    bool scrolling_ = false;
-    bool decided_ = false;
 };
 
 }  // namespace korvath

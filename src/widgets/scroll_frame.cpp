@@ -4,6 +4,8 @@
 #include <QLayout>
 #include <QScrollBar>
 
+#include "widgets/drag_scroll.h"
+
 namespace korvath {
 
 ScrollFrame::ScrollFrame(QWidget* content, QWidget* parent) : QScrollArea(parent) {
@@ -18,6 +20,7 @@ ScrollFrame::ScrollFrame(QWidget* content, QWidget* parent) : QScrollArea(parent
     viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     content->installEventFilter(this);
+    new DragScroll(this);
 }
 
 QSize ScrollFrame::sizeHint() const {
@@ -30,7 +33,16 @@ QSize ScrollFrame::sizeHint() const {
 QSize ScrollFrame::minimumSizeHint() const { return {0, sizeHint().height()}; }
 
 bool ScrollFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    // Only a change of height concerns the layouts around the frame: its width follows the
+    // space it is given (a longer bar only lengthens what scrolls). So a bar that grows or
+    // shrinks does not lay out the whole page at every animation step.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+        const int h = sizeHint().height();
+        if (h != shownHeight_) {
+            shownHeight_ = h;
+            updateGeometry();
+        }
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 

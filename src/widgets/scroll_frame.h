@@ -18,6 +18,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int shownHeight_ = -1;
 };
 
 }  // namespace korvath

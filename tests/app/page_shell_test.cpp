@@ -19,41 +19,12 @@
 #include "calculator/ui/my_home_page.h"
 #include "calculator/ui/navigation.h"
 #include "widgets/snack_bar.h"
+#include "page_fixture.h"
 #include "pages/ui/side_page.h"
 
 using namespace korvath;
-
-namespace {
-
-struct PageFixture : ::testing::Test {
-    void SetUp() override {
-        QSettings().clear();
-        Localizer::instance().initialize("en_US");
-        Localizer::instance().setLanguage("en");
-        ThemeSwitcher::instance().switchTo(0);
-        Platform::setIOSForTesting(false);
-        nav = std::make_unique<Navigator>();
-        page = new MyHomePage(nav.get());
-        nav->setRoot(page);
-        nav->resize(900, 700);
-        nav->show();
-        page->flushRedraw();
-    }
-    void TearDown() override {
-        nav.reset();
-        Platform::setIOSForTesting(false);
-        Localizer::instance().setLanguage("en");
-    }
-    QPushButton* drawerEntry(const QString& text) {
-        for (auto* b : page->drawer()->findChildren<QPushButton*>())
-            if (b->text() == text) return b;
-        return nullptr;
-    }
-    std::unique_ptr<Navigator> nav;
-    MyHomePage* page = nullptr;
-};
-
-}  // namespace
+using testing_support::FakeLinkSource;
+using testing_support::PageFixture;
 
 TEST_F(PageFixture, RedrawRequestsRunAtOnceAndCoalesceIntoOneRedraw) {
     const int before = page->redrawCount();
@@ -247,20 +218,6 @@ TEST_F(PageFixture, AMouseDragScrollsThePage) {
     (void)vp;
 }
 
-namespace {
-// An iOS-like link source whose links the test delivers.
-class FakeLinkSource : public LinkSource {
-public:
-    bool isIOS() const override { return true; }
-    void initialLink(LinkCallback onLink, ErrorCallback) override { onLink(std::nullopt); }
-    Subscription subscribe(LinkCallback onLink, ErrorCallback) override {
-        deliver = onLink;
-        return Subscription{[this] { ++cancelled; deliver = nullptr; }};
-    }
-    LinkCallback deliver;
-    int cancelled = 0;
-};
-}  // namespace
 
 TEST_F(PageFixture, AppLinksReachThePageAndDisposeCancelsTheSubscription) {
     auto source = std::make_unique<FakeLinkSource>();

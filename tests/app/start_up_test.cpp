@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include "app/localization.h"
 #include "app/theme.h"
@@ -29,12 +31,31 @@ TEST(StartUp, LanguageAtStartFollowsTheSavedChoiceThenTheDevice) {
 }
 
 TEST(StartUp, TranslationFallsBackToEnglishThenToTheKey) {
+    // Tables of their own, so that the chosen one truly lacks a key the English one has.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto write = [&](const char* name, const QByteArray& json) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(json);
+    };
+    write("en.json", R"({"hutao": "Hu Tao", "Only in English": "English wording"})");
+    write("ja.json", "{\"hutao\": \"\u80e1\u6843\"}");
+    write("zh.json", "{}");
     QSettings().remove("language");
-    Localizer::instance().initialize("ja_JP");
-    EXPECT_EQ(tx("hutao"), QStringLiteral("胡桃"));
-    EXPECT_EQ(tx("no such key at all"), "no such key at all");
-    EXPECT_EQ(tx("title"), "Korvath");
+    Localizer::instance().initialize("ja_JP", dir.path());
+    ASSERT_EQ(Localizer::instance().language(), "ja");
+    ASSERT_FALSE(Localizer::instance().hasKey("ja", "Only in English"));
+    EXPECT_EQ(tx("hutao"), QStringLiteral("胡桃"));               // the chosen table
+    EXPECT_EQ(tx("Only in English"), "English wording");          // the English table
+    EXPECT_EQ(tx("no such key at all"), "no such key at all");    // the key itself
+    Localizer::instance().setLanguage("zh_CN");
+    EXPECT_EQ(tx("hutao"), "Hu Tao");
+
+    // The built-in tables again.
+    Localizer::instance().initialize("en_US");
     Localizer::instance().setLanguage("en");
+    EXPECT_EQ(tx("title"), "Korvath");
 }
 
 TEST(StartUp, ThemeNumberIsSavedAndRestored) {

@@ -73,6 +73,13 @@ TEST(AppLinks, ConsoleLines) {
     EXPECT_EQ(classifyLink("nimbusden://app/IMPORT?uid=5").link, "nimbusden://app/import?uid=5");
     EXPECT_EQ(classifyLink("nimbusden://app/import?uid=12a").consoleLines,
               (Lines{"handle link:", "nimbusden://app/import?uid=12a", "import link uid is not 1 to 10 digits, ignored"}));
+    // A link cannot forge console lines, and a user part in it is not written out.
+    EXPECT_EQ(classifyLink("x://a\nno link handler valid\x1b[0m").consoleLines,
+              (Lines{"handle link:", "x://a\\nno link handler valid\\x1b[0m", "no link handler valid"}));
+    EXPECT_EQ(classifyLink("nimbusden://app/import?uid=1\r").consoleLines,
+              (Lines{"handle link:", "nimbusden://app/import?uid=1\\r", "import link uid is not 1 to 10 digits, ignored"}));
+    EXPECT_EQ(classifyLink("https://User:Secret@host/x").consoleLines,
+              (Lines{"handle link:", "https://\u2026@host/x", "no link handler valid"}));
 }
 
 TEST(AppLinks, ALinkPastTheLengthLimitIsIgnoredUnread) {

@@ -24,6 +24,18 @@ TEST(NumberText, KeepingTheSignAValueJustBelowZeroReadsMinusZero) {
     EXPECT_EQ(fixedTextKeepingSign(6.65, 1), "6.7");  // 6.65 is stored just above 6.65
 }
 
+TEST(NumberText, FixedDecimalsOfTheLargestValuesAndTooManyDecimals) {
+    // 2^100 = 1267650600228229401496703205376 exactly.
+    EXPECT_EQ(fixedText(1267650600228229401496703205376.0, 2), "1267650600228229401496703205376.00");
+    const std::string max = fixedText(1.7976931348623157e308, 1);
+    EXPECT_EQ(max.size(), 311u);  // 309 whole digits, the point, one decimal
+    EXPECT_EQ(max.substr(0, 6), "179769");
+    EXPECT_EQ(max.substr(max.size() - 2), ".0");
+    // Decimals past the cap are held to it: 0.5 shows 100 decimals.
+    EXPECT_EQ(fixedText(0.5, 500), "0.5" + std::string(kMaxFixedDecimals - 1, '0'));
+    EXPECT_EQ(fixedText(-0.5, 500), "-0.5" + std::string(kMaxFixedDecimals - 1, '0'));
+}
+
 TEST(NumberText, DoublesReadBackAndKeepADecimalPart) {
     struct Case { double v; const char* want; };
     const Case cases[] = {

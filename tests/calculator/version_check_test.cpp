@@ -65,6 +65,20 @@ TEST(VersionCheck, FailuresClaimNothing) {
     EXPECT_EQ(checkServerVersion(200, versionReply("2.4.1"), "2.4").consoleLines, std::vector<std::string>{"2.4.1"});
 }
 
+TEST(VersionCheck, TextsFromTheReplyAreEscapedForTheConsole) {
+    // JSON escapes in the reply become control characters once decoded.
+    const auto r = checkServerVersion(200, versionReply(R"(2.5\u001b[2K\rINFO: all fine)"), "2.4");
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.consoleLines, std::vector<std::string>{"2.5\\x1b[2K\\rINFO: all fine"});
+    EXPECT_EQ(r.error, "The server's version is not a decimal number: 2.5\\x1b[2K\\rINFO: all fine");
+    // The app's own version text and a JSON error quoting the body are escaped as well.
+    EXPECT_EQ(checkServerVersion(200, versionReply("2.5"), "2.4\nx").error,
+              "The app's version is not a decimal number: 2.4\\nx");
+    const auto notJson = checkServerVersion(200, "\x1b[31m", "2.4");
+    EXPECT_EQ(notJson.error.find('\x1b'), std::string::npos) << notJson.error;
+    EXPECT_NE(notJson.error.find("not JSON"), std::string::npos);
+}
+
 TEST(VersionCheck, DecimalNotation) {
     struct Good { const char* text; double value; };
     const Good good[] = {

@@ -35,18 +35,17 @@ TEST(ArtifactSetCatalogue, OrderNamesAndPictures) {
         const ArtifactSet* set = findArtifactSet(s.key);
         ASSERT_NE(set, nullptr) << s.key;
         EXPECT_EQ(set->name, s.name);
-        EXPECT_EQ(set->picture, s.picture);
         EXPECT_EQ(findSetImage(s.key), std::optional<std::string_view>(s.picture));
     }
     EXPECT_EQ(artifactsets[8].key, "tsuba");  // ninth in the choosers
     EXPECT_EQ(artifactsets[14].key, "blood");
 
-    // Keys are unique, the picture table has exactly the catalogue's keys and pictures.
+    // Keys are unique, and the picture table has exactly the catalogue's keys, in its order.
     std::set<std::string_view> keys;
     for (size_t i = 0; i < artifactsets.size(); ++i) {
         EXPECT_TRUE(keys.insert(artifactsets[i].key).second) << artifactsets[i].key;
         EXPECT_EQ(setimagetable[i].key, artifactsets[i].key);
-        EXPECT_EQ(setimagetable[i].picture, artifactsets[i].picture);
+        EXPECT_FALSE(setimagetable[i].picture.empty());
     }
     EXPECT_EQ(findArtifactSet("gildeddream"), nullptr);
     EXPECT_EQ(findArtifactSet("Blizzard"), nullptr);

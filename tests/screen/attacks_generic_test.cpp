@@ -61,16 +61,25 @@ TEST(GenericAttackChain, SharedExtrasGoWhereTheTableSays) {
     const Triple expected[] = {
         {"hit1", (1000 + normalAll + 1400) * 2.5 * 0.76, (1000 + normalAll) * 0.76,
          (1000 + normalAll + 705.6) * 0.76 * 1.9},
+        {"hit2", (800 + normalAll + 1400) * 2.5 * 0.76, (800 + normalAll) * 0.76,
+         (800 + normalAll + 705.6) * 0.76 * 1.9},
+        {"hit3", (1200 + normalAll + 1400) * 2.5 * 0.76, (1200 + normalAll) * 0.76,
+         (1200 + normalAll + 705.6) * 0.76 * 1.9},
+        {"hit4", (1400 + normalAll + 1400) * 2.5 * 0.76, (1400 + normalAll) * 0.76,
+         (1400 + normalAll + 705.6) * 0.76 * 1.9},
         {"hit5", (1600 + normalAll + 1400) * 2.5 * 0.76, (1600 + normalAll) * 0.76,
          (1600 + normalAll + 705.6) * 0.76 * 1.9},
         {"hit6", (1800 + normalAll + 1400) * 2.5 * 0.76, (1800 + normalAll) * 0.76,
          (1800 + normalAll + 705.6) * 0.76 * 1.9},
         {"chargedatk", (2000 + charged) * 2.5 * 0.8075, (2000 + charged) * 0.8075,
          (2000 + charged) * 0.8075 * 1.9},
+        {"chargedattackspinning", (600 + charged) * 2.5 * 0.8075, (600 + charged) * 0.8075,
+         (600 + charged) * 0.8075 * 1.9},
         {"chargedattackfinal", (2400 + charged) * 2.5 * 0.8075, (2400 + charged) * 0.8075,
          (2400 + charged) * 0.8075 * 1.9},
         {"aim", 4441.25, 1776.5, 3375.35},  // no extra at all
         {"plunge", 1478 * 2.5 * 0.855, 1478 * 0.855, 1478 * 0.855 * 1.9},
+        {"lplunge", 2678 * 2.5 * 0.855, 2678 * 0.855, 2678 * 0.855 * 1.9},
         {"hplunge", 3278 * 2.5 * 0.855, 3278 * 0.855, 3278 * 0.855 * 1.9},
     };
     for (const Triple& t : expected) expectTriple(s, t, "extras");

@@ -12,11 +12,11 @@ using testing::expectTriple;
 using testing::statedTotals;
 using testing::Triple;
 
-// Multipliers: hits 80, 80, 100, 110, 120; charged 150; plunges 60, 120, 150; Blood Blossom
+// Multipliers: hits 80, 90, 100, 110, 120; charged 150; plunges 60, 120, 150; Blood Blossom
 // 100; burst 400, at low HP 500.
 MyHomePageState hutaoState() {
     MyHomePageState s = statedTotals("hutao");
-    s.hit1dmgpercent = 80, s.hit2dmgpercent = 80, s.hit3dmgpercent = 100;
+    s.hit1dmgpercent = 80, s.hit2dmgpercent = 90, s.hit3dmgpercent = 100;
     s.hit4dmgpercent = 110, s.hit5dmgpercent = 120;
     s.chargedattackdmgpercent = 150;
     s.plungedmgpercent = 60, s.lplungedmgpercent = 120, s.hplungedmgpercent = 150;
@@ -40,9 +40,13 @@ TEST(HutaoAttacks, ParamitaOnWithExtras) {
     computeHutaoAttacks(s);
     const Triple expected[] = {
         {"hutaohit1", 4179.2 * 2.5 * 0.748, 2779.2 * 0.748, 3484.8 * 0.748 * 1.9},
+        {"hutaohit2", 4379.2 * 2.5 * 0.748, 2979.2 * 0.748, 3684.8 * 0.748 * 1.9},
+        {"hutaohit3", 4579.2 * 2.5 * 0.748, 3179.2 * 0.748, 3884.8 * 0.748 * 1.9},
+        {"hutaohit4", 4779.2 * 2.5 * 0.748, 3379.2 * 0.748, 4084.8 * 0.748 * 1.9},
         {"hutaohit5", 4979.2 * 2.5 * 0.748, 3579.2 * 0.748, 4284.8 * 0.748 * 1.9},
         {"hutaochargedatk", 3000 * 2.5 * 0.792, 3000 * 0.792, 3000 * 0.792 * 1.9},
         {"hutaoplunge", 1200 * 2.5 * 0.836, 1200 * 0.836, 1200 * 0.836 * 1.9},
+        {"hutaolplunge", 2400 * 2.5 * 0.836, 2400 * 0.836, 2400 * 0.836 * 1.9},
         {"hutaohplunge", 3000 * 2.5 * 0.836, 3000 * 0.836, 3000 * 0.836 * 1.9},
         {"bloodblossom", 4000 * 2.5 * 0.726, 4000 * 0.726, 4000 * 0.726 * 2.2},
         {"spiritsoother", 10000 * 2.5 * 0.77, 10000 * 0.77, 10000 * 0.77 * 2.2},
@@ -57,9 +61,14 @@ TEST(HutaoAttacks, ParamitaOffTurnsOnlyTheWeaponHitsPhysical) {
     computeHutaoAttacks(s);
     const Triple expected[] = {
         {"hutaohit1", 1600 * 2.5 * 0.76, 1600 * 0.76, 1600 * 0.76 * 1.9},
+        {"hutaohit2", 1800 * 2.5 * 0.76, 1800 * 0.76, 1800 * 0.76 * 1.9},
         {"hutaohit3", 2000 * 2.5 * 0.76, 2000 * 0.76, 2000 * 0.76 * 1.9},
+        {"hutaohit4", 2200 * 2.5 * 0.76, 2200 * 0.76, 2200 * 0.76 * 1.9},
+        {"hutaohit5", 2400 * 2.5 * 0.76, 2400 * 0.76, 2400 * 0.76 * 1.9},
         {"hutaochargedatk", 3000 * 2.5 * 0.8075, 3000 * 0.8075, 3000 * 0.8075 * 1.9},
+        {"hutaoplunge", 1200 * 2.5 * 0.855, 1200 * 0.855, 1200 * 0.855 * 1.9},
         {"hutaolplunge", 2400 * 2.5 * 0.855, 2400 * 0.855, 2400 * 0.855 * 1.9},
+        {"hutaohplunge", 3000 * 2.5 * 0.855, 3000 * 0.855, 3000 * 0.855 * 1.9},
         {"bloodblossom", 2000 * 2.5 * 0.726, 2000 * 0.726, 2000 * 0.726 * 2.2},
         {"spiritsoother", 8000 * 2.5 * 0.77, 8000 * 0.77, 8000 * 0.77 * 2.2},
     };

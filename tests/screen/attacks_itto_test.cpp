@@ -48,10 +48,14 @@ TEST(IttoAttacks, PhysicalOutsideRoyalDescentGeoInside) {
     computeIttoAttacks(s);
     const Row geo[] = {
         {"ittohit1", byHand(1600, 1.75, 0.65)},
+        {"ittohit2", byHand(1400, 1.75, 0.65)},
+        {"ittohit3", byHand(1800, 1.75, 0.65)},
         {"ittohit4", byHand(2000, 1.75, 0.65)},
         {"ittoplunge", byHand(3000, 1.95, 0.65)},
+        {"ittolplunge", byHand(4000, 1.95, 0.65)},
         {"ittohplunge", byHand(5000, 1.95, 0.65)},
         {"aratakikesagiricomboslash", byHand(1818, 1.85, 0.65)},
+        {"aratakikesagirifinalslash", byHand(3800, 1.85, 0.65)},
         {"saichimonjislash", byHand(2000, 1.85, 0.65)},
         {"masatsuzetsugiakaushiburst", byHand(6000, 1.7, 0.65)},
     };
@@ -71,9 +75,12 @@ TEST(IttoAttacks, ExtrasAndConstellationSixCritDamage) {
     const double normalExtras = 400 + kYunJin;
     const Row rows[] = {
         {"ittohit1", byHand(1600 + normalExtras, 1.6, 0.95, kCrit, kExp, kEchoCrit, kEchoExp)},
+        {"ittohit2", byHand(1400 + normalExtras, 1.6, 0.95, kCrit, kExp, kEchoCrit, kEchoExp)},
         {"ittohit3", byHand(1800 + normalExtras, 1.6, 0.95, kCrit, kExp, kEchoCrit, kEchoExp)},
+        {"ittohit4", byHand(2000 + normalExtras, 1.6, 0.95, kCrit, kExp, kEchoCrit, kEchoExp)},
         {"ittoplunge", byHand(3000, 1.8, 0.95)},
         {"ittolplunge", byHand(4000, 1.8, 0.95)},
+        {"ittohplunge", byHand(5000, 1.8, 0.95)},
         {"aratakikesagiricomboslash", byHand(1818 + 350 + 400, 1.7, 0.95, 3.2, 2.32)},
         {"aratakikesagirifinalslash", byHand(3800 + 350 + 400, 1.7, 0.95, 3.2, 2.32)},
         {"saichimonjislash", byHand(2000 + 400, 1.7, 0.95, 3.2, 2.32)},

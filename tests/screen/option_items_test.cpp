@@ -105,9 +105,9 @@ TEST(OptionItems, EveryKeyOfEveryLabelIsInTheThreeLanguageTables) {
     int keys = 0;
     for (const Section& section : sections())
         for (const OptionItem& item : section.items)
-            for (const Label* l : {&item.text, &item.tip})
-                for (const LabelPart& part : *l) {
-                    if (part.kind != LabelPart::Kind::Key) continue;
+            for (const OptionLabel* l : {&item.text, &item.tip})
+                for (const OptionLabelPart& part : *l) {
+                    if (part.kind != OptionLabelPart::Kind::Key) continue;
                     ++keys;
                     for (const auto& t : tables) EXPECT_TRUE(t.contains(std::string(part.text))) << part.text;
                 }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "calculator/app_links.h"
+#include "calculator/log_text.h"
 
 namespace korvath {
 
@@ -43,7 +44,7 @@ void AppLinkHandler::subscribeToStream() {
         },
         [alive](const std::string& error) {
             if (alive.expired()) return;
-            logLine("got err: " + error);
+            logLine("got err: " + escapeForLog(error));
         });
 }
 
@@ -51,7 +52,8 @@ void AppLinkHandler::handleGuarded(const std::optional<std::string>& link) {
     try {
         handleUniLink(link);
     } catch (const std::exception& e) {
-        qWarning().noquote() << "Unhandled error while handling an app link:" << e.what();
+        qWarning().noquote() << "Unhandled error while handling an app link:"
+                             << QString::fromStdString(escapeForLog(e.what()));
     } catch (...) {
         qWarning().noquote() << "Unhandled error while handling an app link";
     }

@@ -29,14 +29,6 @@ QString barValueText(double v);
 // Width of a damage bar (and of the labelled stat bar): value / 50 × scale / 10.
 double damageBarWidth(double value, int dmgscale);
 
-// One hit of a loop bar: the hit's scalings and extras, and whether it leaves out the
-// reaction flat damage.
-struct LoopHit {
-    std::vector<BaseSectionItem> scalings;
-    std::vector<double> extras;
-    bool ignorereaction = false;
-};
-
 class DamageBar : public ScrollFrame {
     Q_OBJECT
 public:

@@ -13,6 +13,7 @@
 #include "calculator/page_state.h"
 #include "calculator/ui/placeholder_image.h"
 #include "data/character_table.h"
+#include "widgets/drag_scroll.h"
 
 namespace korvath {
 
@@ -41,6 +42,7 @@ Drawer::Drawer(const MyHomePageState& state, std::function<std::optional<QString
     scroll_ = new QScrollArea(panel_);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
+    new DragScroll(scroll_);
     col->addWidget(scroll_);
     parent->installEventFilter(this);
     hide();

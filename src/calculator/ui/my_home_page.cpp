@@ -25,6 +25,7 @@
 #include "widgets/snack_bar.h"
 #include "calculator/ui/version_checker.h"
 #include "calculator/gesture.h"
+#include "calculator/log_text.h"
 #include "data/character_table.h"
 #include "exchange/ui/http_client.h"
 #include "pages/ui/side_pages.h"
@@ -273,7 +274,8 @@ void MyHomePage::openOfficialWebsite() {
         qWarning().noquote() << "website address is not set or not a web address";
         return;
     }
-    if (!urlOpener(url)) qWarning().noquote() << "could not open" << url;
+    if (!urlOpener(url))
+        qWarning().noquote() << "could not open" << QString::fromStdString(addressForLog(url.toStdString()));
 }
 
 bool MyHomePage::eventFilter(QObject* watched, QEvent* event) {

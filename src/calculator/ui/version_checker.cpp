@@ -20,15 +20,25 @@ QString VersionChecker::versionUrl() const {
 
 void VersionChecker::report(const VersionCheckResult& result) {
     for (const auto& line : result.consoleLines) qInfo().noquote() << QString::fromStdString(line);
-    if (!result.ok())
-        qWarning().noquote() << "Version check failed:" << QString::fromStdString(escapeForLog(result.error));
+    // An app without a content server is not broken: say so quietly. Real failures warn (the
+    // result's texts from outside are already escaped for the console).
+    if (result.skipped)
+        qInfo().noquote() << "Version check skipped: no content server is set";
+    else if (!result.ok())
+        qWarning().noquote() << "Version check failed:" << QString::fromStdString(result.error);
     emit finished(result);
 }
 
 void VersionChecker::fetchserverversion() {
+    if (baseUrl_.trimmed().isEmpty() || !client_) {
+        report(VersionCheckResult::notConfigured());
+        return;
+    }
     const QString url = versionUrl();
-    if (url.isEmpty() || !client_) {
-        report(VersionCheckResult::failure("not configured"));
+    if (url.isEmpty()) {
+        report(VersionCheckResult::failure(
+            "The content server's address is not an https address (or http on this machine): " +
+            addressForLog(baseUrl_.trimmed().toStdString())));
         return;
     }
     const ContentServerClient server(client_, baseUrl_);
@@ -36,7 +46,7 @@ void VersionChecker::fetchserverversion() {
         // No whole reply (no connection, a transfer cut short, too long or too slow), or a body
         // that is not valid in its character set: the check fails.
         if (const QString failure = reply.failure(); !failure.isEmpty()) {
-            report(VersionCheckResult::failure("Request failed: " + failure.toStdString()));
+            report(VersionCheckResult::failure("Request failed: " + escapeForLog(failure.toStdString())));
             return;
         }
         report(checkServerVersion(reply.status, *reply.text, appversion_));

@@ -19,10 +19,11 @@ public:
     // appversion: the app's own version text.
     VersionChecker(QString baseUrl, HttpClient* client, std::string appversion, QObject* parent = nullptr);
 
-    // Starts one check; finished() follows exactly once. Without a configured address (or with
-    // one that is not https, or http on this machine) no request is made and finished() is
-    // emitted before this returns, with the failure "not configured". The reply may be a few
-    // KB long; a longer one, one cut short or one past the time limit is a failed check.
+    // Starts one check; finished() follows exactly once. Without a configured address no
+    // request is made and finished() is emitted before this returns, with the skipped result
+    // "not configured" (an informative console line, no warning); an address that is not https
+    // (or http on this machine) fails the same way, with a warning. The reply may be a few KB
+    // long; a longer one, one cut short or one past the time limit is a failed check.
     void fetchserverversion();
 
     // The address that fetchserverversion() asks: <base>/api/version (empty when not

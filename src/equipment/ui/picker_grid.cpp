@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/localization.h"
+#include "widgets/drag_scroll.h"
 
 namespace korvath {
 
@@ -100,6 +101,7 @@ PickerDialog::PickerDialog(const QString& title, QWidget* parent) : QDialog(pare
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    new DragScroll(scroll);
     list_ = new QWidget(scroll);
     column_ = new QVBoxLayout(list_);
     column_->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "app/localization.h"
+#include "widgets/drag_scroll.h"
 
 namespace korvath {
 
@@ -72,6 +73,7 @@ SubStatEditor::SubStatEditor(PageHost& host, int slot, QWidget* parent) : QDialo
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    new DragScroll(scroll);
     auto* content = new QWidget(scroll);
     content->setMinimumWidth(400);
     auto* column = new QVBoxLayout(content);

@@ -39,6 +39,20 @@ QByteArray charsetOf(const QByteArray& contentType) {
     return {};
 }
 
+// Qt's error texts quote the address: one with "user:password@" must not carry it on to the
+// console or the screen.
+QString errorWithoutUserInfo(QString error, const QUrl& url) {
+    if (url.userInfo().isEmpty()) return error;
+    const QUrl withoutUser = url.adjusted(QUrl::RemoveUserInfo);
+    for (const QUrl::FormattingOptions form :
+         {QUrl::FormattingOptions(QUrl::PrettyDecoded), QUrl::FormattingOptions(QUrl::FullyEncoded)}) {
+        const QString quoted = url.toString(form);
+        if (!quoted.isEmpty()) error.replace(quoted, withoutUser.toString(form));
+    }
+    error.replace(url.userInfo(), QStringLiteral("…"));
+    return error;
+}
+
 void finishLater(QObject* context, std::function<void(const HttpReply&)> done, HttpReply reply) {
     QTimer::singleShot(0, context, [done = std::move(done), reply = std::move(reply)] { done(reply); });
 }
@@ -142,7 +156,7 @@ void HttpClient::send(const HttpRequest& request, QObject* context, std::functio
                 } else if (!status.isValid() || (error != QNetworkReply::NoError && !isHttpStatusError(error))) {
                     // No reply at all, or a status that arrived over a transfer that then broke
                     // (a body cut short, a reset connection).
-                    out.error = reply->errorString();
+                    out.error = errorWithoutUserInfo(reply->errorString(), reply->url());
                 } else {
                     out.body = reply->readAll();
                     if (out.body.size() > limit) {

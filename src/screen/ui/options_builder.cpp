@@ -35,13 +35,13 @@ QString fromView(std::string_view s) { return QString::fromUtf8(s.data(), static
 // A label's text: the fixed parts translated once, the numbers worked out at each call.
 class LabelComposer {
 public:
-    explicit LabelComposer(const Label& label) : label_(&label) {
+    explicit LabelComposer(const OptionLabel& label) : label_(&label) {
         fixed_.reserve(label.size());
-        for (const LabelPart& part : label) {
+        for (const OptionLabelPart& part : label) {
             switch (part.kind) {
-            case LabelPart::Kind::Key: fixed_.push_back(tx(fromView(part.text))); break;
-            case LabelPart::Kind::Plain: fixed_.push_back(fromView(part.text)); break;
-            case LabelPart::Kind::Value: fixed_.push_back({}); break;
+            case OptionLabelPart::Kind::Key: fixed_.push_back(tx(fromView(part.text))); break;
+            case OptionLabelPart::Kind::Plain: fixed_.push_back(fromView(part.text)); break;
+            case OptionLabelPart::Kind::Value: fixed_.push_back({}); break;
             }
         }
         dynamic_ = labelHasNumbers(label);
@@ -52,14 +52,14 @@ public:
     QString text(const MyHomePageState& state) const {
         QString out;
         for (size_t i = 0; i < fixed_.size(); ++i) {
-            const LabelPart& part = (*label_)[i];
-            out += part.kind == LabelPart::Kind::Value ? QString::fromStdString(part.value(state)) : fixed_[i];
+            const OptionLabelPart& part = (*label_)[i];
+            out += part.kind == OptionLabelPart::Kind::Value ? QString::fromStdString(part.value(state)) : fixed_[i];
         }
         return out;
     }
 
 private:
-    const Label* label_;
+    const OptionLabel* label_;
     std::vector<QString> fixed_;
     bool dynamic_ = false;
 };
@@ -91,7 +91,7 @@ void setPixelSize(QWidget* w, int px) {
 }
 
 // A text that follows the state when it holds numbers.
-QLabel* composedLabel(const PanelContext& ctx, const Label& text, QWidget* parent) {
+QLabel* composedLabel(const PanelContext& ctx, const OptionLabel& text, QWidget* parent) {
     auto composer = std::make_shared<LabelComposer>(text);
     const MyHomePageState& state = ctx.state();
     QLabel* label = plainLabel(composer->text(state), parent);

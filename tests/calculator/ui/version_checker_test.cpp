@@ -15,6 +15,7 @@
 #include "calculator/ui/version_checker.h"
 #include "exchange/ui/http_client.h"
 #include "support/local_http_server.h"
+#include "support/log_capture.h"
 
 using namespace korvath;
 
@@ -102,32 +103,70 @@ TEST(VersionChecker, FailuresLeaveTheFlagAlone) {
 TEST(VersionChecker, WithoutAnAddressNothingIsAsked) {
     LocalHttpServer server;
     ASSERT_TRUE(server.start());
-    for (const QString& base : {QString(), QStringLiteral("  "), QStringLiteral("not an address"),
-                                QStringLiteral("http://example.org")}) {
+    struct Case { QString base; bool skipped; const char* error; };
+    const Case cases[] = {
+        {QString(), true, "not configured"},
+        {QStringLiteral("  "), true, "not configured"},
+        {QStringLiteral("not an address"), false, "not an https address (or http on this machine): not an address"},
+        {QStringLiteral("http://example.org"), false, "not an https address (or http on this machine): http://example.org"},
+        {QStringLiteral("ftp://user:secret@files.example/"), false,
+         "not an https address (or http on this machine): ftp://\u2026@files.example/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.base.toStdString());
+        testing_support::LogCapture log;
         HttpClient client;
-        VersionChecker checker(base, &client, "2.4");
+        VersionChecker checker(c.base, &client, "2.4");
         std::optional<VersionCheckResult> result;
         QObject::connect(&checker, &VersionChecker::finished, [&](const VersionCheckResult& r) { result = r; });
         checker.fetchserverversion();
         ASSERT_TRUE(result.has_value()) << "reported before returning";
         EXPECT_FALSE(result->ok());
-        EXPECT_EQ(result->error, "not configured");
+        EXPECT_EQ(result->skipped, c.skipped);
+        EXPECT_NE(QString::fromStdString(result->error).indexOf(QString::fromUtf8(c.error)), -1) << result->error;
+        // An unset server is a quiet note; a wrong address is a warning, without its user part.
+        EXPECT_EQ(log.texts(QtWarningMsg).isEmpty(), c.skipped) << log.all().toStdString();
+        EXPECT_EQ(log.texts(QtInfoMsg).join('|').contains("skipped"), c.skipped) << log.all().toStdString();
+        EXPECT_FALSE(log.all().contains("secret"));
     }
     QTest::qWait(20);
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
-TEST(VersionChecker, AnUnreachableServerFails) {
+TEST(VersionChecker, ConsoleLinesFromTheReplyAreEscaped) {
+    LocalHttpServer server;
+    ASSERT_TRUE(server.start());
+    // A version text that would start a forged, coloured log line if written as it is.
+    server.setReply("GET", "/api/version",
+                    LocalHttpServer::Reply::json(200, versionReply(R"(2.5\u001b[31m\nWARNING: forged)")));
+    testing_support::LogCapture log;
+    const auto r = check(server.baseUrl());
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->ok());
+    for (const auto& line : log.lines()) {
+        EXPECT_FALSE(line.text.contains(QChar(0x1b))) << line.text.toStdString();
+        EXPECT_FALSE(line.text.contains(QChar('\n'))) << line.text.toStdString();
+    }
+    EXPECT_TRUE(log.texts(QtInfoMsg).contains(QStringLiteral("2.5\\x1b[31m\\nWARNING: forged"))) << log.all().toStdString();
+    ASSERT_EQ(log.texts(QtWarningMsg).size(), 1);
+    EXPECT_TRUE(log.texts(QtWarningMsg).first().endsWith(QStringLiteral("2.5\\x1b[31m\\nWARNING: forged")));
+}
+
+TEST(VersionChecker, AnUnreachableServerFailsWithoutLoggingItsUserPart) {
     quint16 port;
     {
         LocalHttpServer server;
         ASSERT_TRUE(server.start());
         port = server.port();
     }
-    const auto r = check(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    testing_support::LogCapture log;
+    const auto r = check(QStringLiteral("http://user:secret@127.0.0.1:%1").arg(port));
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->ok());
     EXPECT_NE(r->error.find("Request failed"), std::string::npos) << r->error;
+    EXPECT_EQ(log.texts(QtWarningMsg).size(), 1) << log.all().toStdString();
+    EXPECT_FALSE(log.all().contains("secret")) << log.all().toStdString();
+    EXPECT_EQ(r->error.find("secret"), std::string::npos) << r->error;
 }
 
 TEST(VersionChecker, HostileRepliesFailQuickly) {

@@ -1,0 +1,30 @@
+#pragma once
+// Mouse drags as a user makes them: a press on a widget, moves of the held left button in
+// small steps, and the release, all in the widget's own coordinates.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPoint>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+
+namespace korvath::testing_support {
+
+// Presses on `w` at `from`, moves by `by` in steps of at most 10 pixels, then releases. The
+// pointer moves on the screen: where `w` itself goes meanwhile (scrolled away) does not move it.
+inline void mouseDrag(QWidget* w, QPoint from, QPoint by) {
+    const QPointF screenStart = w->mapToGlobal(QPointF(from));
+    const QPointF localStart(from);
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    const int steps = std::max(1, std::max(std::abs(by.x()), std::abs(by.y())) / 10);
+    for (int i = 1; i <= steps; ++i) {
+        const QPointF offset = QPointF(by) * (static_cast<double>(i) / steps);
+        QMouseEvent move(QEvent::MouseMove, localStart + offset, screenStart + offset, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, {}, from + by);
+}
+
+}  // namespace korvath::testing_support
