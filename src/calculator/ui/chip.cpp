@@ -40,8 +40,7 @@ void Chip::refresh() {
     const bool selected = chipSelected(row_, host_.state(), shows_);
     if (selected != isChecked()) {
         const QSignalBlocker block(this);
-        setChecked(selected);  // repaints
-        updateGeometry();
+        setChecked(selected);  // repaints; the size stays (the check mark has its room)
     }
 }
 
@@ -51,32 +50,49 @@ void Chip::setColours(const QColor& selected, const QColor& background) {
     update();
 }
 
-QSize Chip::sizeHint() const {
+void Chip::measure() const {
+    if (measured_.valid && measured_.text == text() && measured_.font == font()) return;
     const QFontMetrics fm(font());
+    measured_.valid = true;
+    measured_.text = text();
+    measured_.font = font();
+    measured_.mark = fm.horizontalAdvance(kCheckMark);
     // Room for the check mark is kept either way, so a chip does not jump when it is selected.
-    const int w = fm.horizontalAdvance(kCheckMark + text()) + 2 * kPadX;
-    return {w, fm.height() + 2 * kPadY};
-}
-
-QSize Chip::minimumSizeHint() const {
-    const QFontMetrics fm(font());
+    measured_.hint = {fm.horizontalAdvance(kCheckMark + text()) + 2 * kPadX, fm.height() + 2 * kPadY};
     int longest = 0;
     for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
         longest = std::max(longest, fm.horizontalAdvance(word));
-    const int w = std::min(sizeHint().width(), fm.horizontalAdvance(kCheckMark) + longest + 2 * kPadX);
-    return {w, heightForWidth(w)};
+    measured_.minimumWidth = std::min(measured_.hint.width(), measured_.mark + longest + 2 * kPadX);
+    measured_.wrapWidth = -1;
+}
+
+QSize Chip::sizeHint() const {
+    measure();
+    return measured_.hint;
+}
+
+QSize Chip::minimumSizeHint() const {
+    measure();
+    return {measured_.minimumWidth, heightForWidth(measured_.minimumWidth)};
 }
 
 QRect Chip::textRect(int width, int height) const {
-    const int mark = QFontMetrics(font()).horizontalAdvance(kCheckMark);
+    measure();
+    const int mark = measured_.mark;
     return QRect(kPadX + mark, kPadY, std::max(1, width - 2 * kPadX - mark), std::max(1, height - 2 * kPadY));
 }
 
 int Chip::heightForWidth(int width) const {
-    const QFontMetrics fm(font());
-    if (width >= sizeHint().width()) return fm.height() + 2 * kPadY;
-    const QRect box = textRect(width, 10000);
-    return fm.boundingRect(box, Qt::TextWordWrap | Qt::AlignCenter, text()).height() + 2 * kPadY;
+    measure();
+    if (width >= measured_.hint.width()) return measured_.hint.height();
+    if (width != measured_.wrapWidth) {
+        // Layouts ask again and again for the same width: the wrapped height is kept for it.
+        const QRect box = textRect(width, 10000);
+        measured_.wrapWidth = width;
+        measured_.wrapHeight =
+            QFontMetrics(font()).boundingRect(box, Qt::TextWordWrap | Qt::AlignCenter, text()).height() + 2 * kPadY;
+    }
+    return measured_.wrapHeight;
 }
 
 void Chip::paintEvent(QPaintEvent*) {

@@ -7,6 +7,7 @@
 // never runs the handler; the widget keeps its identity across redraws.
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
 #include <optional>
 
 #include "calculator/handlers.h"
@@ -43,14 +44,27 @@ protected:
 private:
     void tapped();
     bool filterChip() const { return row_.kind != HandlerKind::Choice; }
-    // The text's box within a chip `width` wide, and the flags it is drawn with.
+    // The text's box within a chip `width` wide.
     QRect textRect(int width, int height) const;
+    // Measures the text once per text and font (layouts ask for the sizes many times).
+    void measure() const;
 
     PageHost& host_;
     const HandlerRow& row_;
     std::optional<ChipShows> shows_;
     QColor selectedFill_;
     QColor backgroundFill_;
+    struct Measures {
+        bool valid = false;
+        QString text;
+        QFont font;
+        int mark = 0;
+        QSize hint;
+        int minimumWidth = 0;
+        int wrapWidth = -1;
+        int wrapHeight = 0;
+    };
+    mutable Measures measured_;
 };
 
 }  // namespace korvath

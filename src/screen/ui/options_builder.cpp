@@ -70,9 +70,19 @@ public:
     using QLabel::QLabel;
     QSize sizeHint() const override {
         if (!wordWrap()) return QLabel::sizeHint();
-        const QFontMetrics fm(font());
-        return {fm.horizontalAdvance(text()) + 2, fm.height()};
+        if (measuredText_ != text() || measuredFont_ != font()) {
+            const QFontMetrics fm(font());
+            measuredText_ = text();
+            measuredFont_ = font();
+            measured_ = {fm.horizontalAdvance(text()) + 2, fm.height()};
+        }
+        return measured_;
     }
+
+private:
+    mutable QString measuredText_;
+    mutable QFont measuredFont_;
+    mutable QSize measured_;
 };
 
 QLabel* plainLabel(const QString& text, QWidget* parent) {
@@ -166,7 +176,6 @@ QWidget* makeList(const PanelContext& ctx, const OptionItem& item) {
     row->setSpacing(kSpacing);
     QLabel* text = composedLabel(ctx, item.text, box);
     text->setObjectName(fromView(item.handler) + QStringLiteral("Label"));
-    text->setWordWrap(true);
     ValueList* list = boundList(ctx, item.handler, box);
     setPixelSize(list, kTextPixelSize);
     list->setIconSize(QSize(20, 20));
