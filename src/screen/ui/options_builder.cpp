@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "app/localization.h"
