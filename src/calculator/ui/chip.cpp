@@ -73,7 +73,10 @@ QSize Chip::sizeHint() const {
 
 QSize Chip::minimumSizeHint() const {
     measure();
-    return {measured_.minimumWidth, heightForWidth(measured_.minimumWidth)};
+    // The narrowest a chip can be, at the height of one line: how high it really is comes from
+    // heightForWidth. Its height at the narrowest width would hold as a minimum at every width
+    // and make every row around it taller than it is.
+    return {measured_.minimumWidth, measured_.hint.height()};
 }
 
 QRect Chip::textRect(int width, int height) const {
