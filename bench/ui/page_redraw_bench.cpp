@@ -3,9 +3,9 @@
 // refresher, and the events it leaves (layouts, repaints of the shown window) are processed.
 // Measured for Ganyu (stored results) and the custom character (36 bars computed with calcDMG
 // at every redraw), with the damage panels' tiles closed as a page opens and with every tile
-// open (every bar on screen, so every bar is recomputed and repainted), and for a character
-// switch from the drawer (the theme changes too). Prints the median of each and how many
-// damage bars the page holds.
+// open (every bar on screen, so every bar is recomputed and repainted), for Nahida with every
+// section of the options card open, and for a character switch from the drawer (the theme
+// changes too). Prints the median of each and how many damage bars the page holds.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -20,6 +20,7 @@
 #include "calculator/ui/my_home_page.h"
 #include "calculator/ui/damage_bars.h"
 #include "calculator/ui/value_slider.h"
+#include "screen/ui/option_section.h"
 #include "widgets/expansion_tile.h"
 
 namespace {
@@ -72,6 +73,14 @@ void BM_SliderRedrawCustom(benchmark::State& state) { sliderRedraw(state, "diy",
 void BM_SliderRedrawGanyuTilesOpen(benchmark::State& state) { sliderRedraw(state, "ganyu", true); }
 void BM_SliderRedrawCustomTilesOpen(benchmark::State& state) { sliderRedraw(state, "diy", true); }
 
+// The same with every section of the options card open (they start with two closed).
+void BM_SliderRedrawAllOptionsOpen(benchmark::State& state) {
+    const auto sections = page().findChildren<korvath::OptionSection*>();
+    for (auto* s : sections) s->setExpanded(true);
+    sliderRedraw(state, "nahida", false);
+    for (auto* s : sections) s->setExpanded(s->objectName() != "usualBuffs" && s->objectName() != "manualAdjusts");
+}
+
 void BM_CharacterSwitch(benchmark::State& state) {
     showCharacter("ganyu");
     timed(state, [](int i) { showCharacter(i % 2 ? "ganyu" : "hutao"); });
@@ -81,6 +90,7 @@ BENCHMARK(BM_SliderRedrawGanyu)->UseManualTime()->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_SliderRedrawCustom)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SliderRedrawGanyuTilesOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SliderRedrawCustomTilesOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SliderRedrawAllOptionsOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CharacterSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

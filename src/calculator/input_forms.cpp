@@ -21,6 +21,7 @@ bool decimalTextAdmitted(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && isDigit(text[i])) ++i;
     if (i == 0) return false;  // a leading digit is required
+    if (i > static_cast<std::size_t>(kMaxDecimalDigitsBeforePoint)) return false;
     if (i == text.size()) return true;
     if (text[i] != '.') return false;
     ++i;

@@ -138,12 +138,14 @@ constexpr StatTerm kATKBonusTerms[] = {
                 return s.alldef * s.royaldescentbeholdittotheevildef2atkpercent / 100.0;
             }),
     percentOfBase(whenCharacter("xiangling", &S::xianglingchiliOn), 10),
-    // Elegy for the End and Freedom-Sworn share one buff at the higher of the two refinements.
+    // Elegy for the End and Freedom-Sworn share one buff: the refinement of the one switched
+    // on, the higher of the two while both are.
     formula(always,
             [](const S& s, double) {
                 if (!s.elegyfortheendbuffOn && !s.freedomswornbuffOn) return 0.0;
-                const double ref = s.elegyfortheendref > s.freedomswornref ? s.elegyfortheendref
-                                                                             : s.freedomswornref;
+                double ref = s.elegyfortheendbuffOn ? s.elegyfortheendref : s.freedomswornref;
+                if (s.elegyfortheendbuffOn && s.freedomswornbuffOn && s.freedomswornref > ref)
+                    ref = s.freedomswornref;
                 return s.basicatk * (5 * ref + 15) / 100.0;
             }),
     formula(when(&S::glideddream4pc),

@@ -1,6 +1,8 @@
 #include "widgets/column_scroll.h"
 
 #include <QScrollBar>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "widgets/drag_scroll.h"
@@ -48,6 +50,8 @@ int ColumnScroll::heightForWidth(int width) const {
     const QMargins m = contentsMargins();
     const int inner = width - m.left() - m.right();
     int h = content_->hasHeightForWidth() ? content_->heightForWidth(inner) : content_->sizeHint().height();
+    // Never lower than the content's own minimum, which would cut its end off.
+    h = std::max(h, content_->minimumSizeHint().height());
     // Content wider than the column scrolls sideways: leave room for that scroll bar.
     if (content_->minimumSizeHint().width() > inner) h += horizontalScrollBar()->sizeHint().height();
     return h + m.top() + m.bottom();

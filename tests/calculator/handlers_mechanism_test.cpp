@@ -289,11 +289,13 @@ TEST(InputForms, WholeNumbersAdmitDigitsUpToTheFieldsLength) {
         EXPECT_EQ(wholeTextAdmitted(c.text, c.max), c.admitted) << c.text << " max " << c.max;
 }
 
-TEST(InputForms, DecimalNumbersAdmitOnePointAndTwoDecimals) {
+TEST(InputForms, DecimalNumbersAdmitSixDigitsOnePointAndTwoDecimals) {
     struct Case { const char* text; bool admitted; };
     for (const Case& c : {Case{"", true}, {"0", true}, {"123", true}, {"123.", true}, {"123.4", true}, {"123.45", true},
                           {"123.456", false}, {"1.2.3", false}, {".5", false}, {"-1", false}, {"1e5", false},
-                          {"12a", false}, {"1,5", false}})
+                          {"12a", false}, {"1,5", false},
+                          // at most six digits before the point: every admitted text is finite
+                          {"999999.99", true}, {"1234567", false}, {"1234567.5", false}})
         EXPECT_EQ(decimalTextAdmitted(c.text), c.admitted) << c.text;
 }
 

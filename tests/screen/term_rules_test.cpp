@@ -174,7 +174,7 @@ TEST(TermRules, PolarStarStacksAndTheFourthStack) {
     }
 }
 
-TEST(TermRules, ElegyAndFreedomSwornUseTheHigherRefinement) {
+TEST(TermRules, ElegyAndFreedomSwornUseTheRefinementOfTheBuffThatIsOn) {
     const double basicatk = 827;
     const auto buff = [](bool elegy, int elegyRef, bool freedom, int freedomRef) {
         return [=](MyHomePageState& s) {
@@ -187,8 +187,11 @@ TEST(TermRules, ElegyAndFreedomSwornUseTheHigherRefinement) {
     const auto atk = [&](const Change& change) {
         return deltaOf(kGanyu, kNothing, change, of(&MyHomePageState::bonusatk));
     };
-    expectRelNear(atk(buff(true, 1, false, 3)), basicatk * 30 / 100, "elegy on, freedom ref 3");
-    expectRelNear(atk(buff(false, 4, true, 2)), basicatk * 35 / 100, "freedom on, elegy ref 4");
+    // A switched-off buff's refinement counts for nothing; both on take the higher one.
+    expectRelNear(atk(buff(true, 1, false, 3)), basicatk * 20 / 100, "elegy on, freedom off at ref 3");
+    expectRelNear(atk(buff(false, 4, true, 2)), basicatk * 25 / 100, "freedom on, elegy off at ref 4");
+    expectRelNear(atk(buff(true, 2, true, 4)), basicatk * 35 / 100, "both on: freedom's ref 4");
+    expectRelNear(atk(buff(true, 5, true, 3)), basicatk * 40 / 100, "both on: elegy's ref 5");
     expectRelNear(atk(buff(true, 2, true, 2)), basicatk * 25 / 100, "both on counts once");
     expectRelNear(atk(buff(false, 5, false, 5)), 0, "both off");
 }

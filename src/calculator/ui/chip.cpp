@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include "calculator/ui/handler_binding.h"
 #include "calculator/ui/page_host.h"
 
@@ -21,7 +23,9 @@ Chip::Chip(PageHost& host, const HandlerRow& row, const QString& label, QWidget*
     setText(label);
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setObjectName(QString::fromUtf8(row.name.data(), static_cast<int>(row.name.size())));
     refresh();
     connect(this, &QAbstractButton::clicked, this, [this] { tapped(); });
@@ -36,17 +40,62 @@ void Chip::refresh() {
     const bool selected = chipSelected(row_, host_.state(), shows_);
     if (selected != isChecked()) {
         const QSignalBlocker block(this);
-        setChecked(selected);
-        updateGeometry();
+        setChecked(selected);  // repaints; the size stays (the check mark has its room)
     }
+}
+
+void Chip::setColours(const QColor& selected, const QColor& background) {
+    selectedFill_ = selected;
+    backgroundFill_ = background;
     update();
 }
 
-QSize Chip::sizeHint() const {
+void Chip::measure() const {
+    if (measured_.valid && measured_.text == text() && measured_.font == font()) return;
     const QFontMetrics fm(font());
+    measured_.valid = true;
+    measured_.text = text();
+    measured_.font = font();
+    measured_.mark = fm.horizontalAdvance(kCheckMark);
     // Room for the check mark is kept either way, so a chip does not jump when it is selected.
-    const int w = fm.horizontalAdvance(kCheckMark + text()) + 2 * kPadX;
-    return {w, fm.height() + 2 * kPadY};
+    measured_.hint = {fm.horizontalAdvance(kCheckMark + text()) + 2 * kPadX, fm.height() + 2 * kPadY};
+    int longest = 0;
+    for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        longest = std::max(longest, fm.horizontalAdvance(word));
+    measured_.minimumWidth = std::min(measured_.hint.width(), measured_.mark + longest + 2 * kPadX);
+    measured_.wrapWidth = -1;
+}
+
+QSize Chip::sizeHint() const {
+    measure();
+    return measured_.hint;
+}
+
+QSize Chip::minimumSizeHint() const {
+    measure();
+    // The narrowest a chip can be, at the height of one line: how high it really is comes from
+    // heightForWidth. Its height at the narrowest width would hold as a minimum at every width
+    // and make every row around it taller than it is.
+    return {measured_.minimumWidth, measured_.hint.height()};
+}
+
+QRect Chip::textRect(int width, int height) const {
+    measure();
+    const int mark = measured_.mark;
+    return QRect(kPadX + mark, kPadY, std::max(1, width - 2 * kPadX - mark), std::max(1, height - 2 * kPadY));
+}
+
+int Chip::heightForWidth(int width) const {
+    measure();
+    if (width >= measured_.hint.width()) return measured_.hint.height();
+    if (width != measured_.wrapWidth) {
+        // Layouts ask again and again for the same width: the wrapped height is kept for it.
+        const QRect box = textRect(width, 10000);
+        measured_.wrapWidth = width;
+        measured_.wrapHeight =
+            QFontMetrics(font()).boundingRect(box, Qt::TextWordWrap | Qt::AlignCenter, text()).height() + 2 * kPadY;
+    }
+    return measured_.wrapHeight;
 }
 
 void Chip::paintEvent(QPaintEvent*) {
@@ -54,14 +103,20 @@ void Chip::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
-    path.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    const qreal radius = std::min<qreal>(r.height() / 2, QFontMetrics(font()).height() / 2.0 + kPadY);
+    path.addRoundedRect(r, radius, radius);
     const QPalette& pal = palette();
-    QColor fill = pal.color(QPalette::Button);
+    QColor fill = backgroundFill_.isValid() ? backgroundFill_ : pal.color(QPalette::Button);
     QColor border = pal.color(QPalette::Mid);
     if (isSelected()) {
-        fill = pal.color(QPalette::Highlight);
-        fill.setAlpha(60);
-        border = pal.color(QPalette::Highlight);
+        if (selectedFill_.isValid()) {
+            fill = selectedFill_;
+            border = selectedFill_.darker(130);
+        } else {
+            fill = pal.color(QPalette::Highlight);
+            fill.setAlpha(60);
+            border = pal.color(QPalette::Highlight);
+        }
     }
     if (isDown()) fill = fill.darker(110);
     p.fillPath(path, fill);
@@ -71,9 +126,20 @@ void Chip::paintEvent(QPaintEvent*) {
         p.setPen(QPen(pal.color(QPalette::Highlight), 1, Qt::DotLine));
         p.drawPath(path);
     }
-    p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    const QString shown = (isSelected() && filterChip()) ? kCheckMark + text() : text();
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, shown);
+    // On a fill of its own the text is dark, as on a light palette colour.
+    const bool ownFill = isSelected() ? selectedFill_.isValid() : backgroundFill_.isValid();
+    p.setPen(ownFill ? QColor(0, 0, 0, 222)
+                     : pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    if (width() >= sizeHint().width()) {
+        const QString shown = (isSelected() && filterChip()) ? kCheckMark + text() : text();
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, shown);
+        return;
+    }
+    // Wrapped: the check mark stands left of the text's first line.
+    const QRect box = textRect(width(), height());
+    if (isSelected() && filterChip())
+        p.drawText(QRect(kPadX, kPadY, box.left() - kPadX, QFontMetrics(font()).height()), Qt::AlignLeft, kCheckMark);
+    p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
 }  // namespace korvath

@@ -6,6 +6,8 @@
 // fireHandler, then re-reads the state. refresh() re-reads what the chip shows from the state and
 // never runs the handler; the widget keeps its identity across redraws.
 #include <QAbstractButton>
+#include <QColor>
+#include <QFont>
 #include <optional>
 
 #include "calculator/handlers.h"
@@ -23,10 +25,16 @@ public:
 
     void refresh();
     bool isSelected() const { return isChecked(); }
+    // The fill while selected and while not; an invalid colour keeps the palette's.
+    void setColours(const QColor& selected, const QColor& background);
     const HandlerRow& row() const { return row_; }
 
+    // One line as wide as the text; narrower than that (down to its longest word) a long text
+    // wraps onto more lines and the chip grows in height.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,10 +44,27 @@ protected:
 private:
     void tapped();
     bool filterChip() const { return row_.kind != HandlerKind::Choice; }
+    // The text's box within a chip `width` wide.
+    QRect textRect(int width, int height) const;
+    // Measures the text once per text and font (layouts ask for the sizes many times).
+    void measure() const;
 
     PageHost& host_;
     const HandlerRow& row_;
     std::optional<ChipShows> shows_;
+    QColor selectedFill_;
+    QColor backgroundFill_;
+    struct Measures {
+        bool valid = false;
+        QString text;
+        QFont font;
+        int mark = 0;
+        QSize hint;
+        int minimumWidth = 0;
+        int wrapWidth = -1;
+        int wrapHeight = 0;
+    };
+    mutable Measures measured_;
 };
 
 }  // namespace korvath

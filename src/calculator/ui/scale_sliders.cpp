@@ -11,6 +11,7 @@
 #include "calculator/number_text.h"
 #include "calculator/ui/page_host.h"
 #include "data/material_palettes.h"
+#include "widgets/focus_wheel.h"
 
 namespace korvath {
 
@@ -41,7 +42,7 @@ ScaleSlider::ScaleSlider(PageHost& host, Scale scale, QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     title_ = new QLabel(scale == Scale::dmg ? tx("Dmg scale") : tx("Stat scale"));
     title_->setTextFormat(Qt::PlainText);
-    slider_ = new QSlider(Qt::Horizontal);
+    slider_ = new FocusWheel<QSlider>(Qt::Horizontal);
     slider_->setRange(1, 10);
     slider_->setSingleStep(1);
     slider_->setPageStep(1);

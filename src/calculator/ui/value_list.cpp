@@ -6,8 +6,13 @@
 #include "calculator/number_text.h"
 #include "calculator/ui/handler_binding.h"
 #include "calculator/ui/page_host.h"
+#include "widgets/focus_wheel.h"
 
 namespace korvath {
+
+void ValueList::wheelEvent(QWheelEvent* event) {
+    if (takesWheel(this, event)) QComboBox::wheelEvent(event);
+}
 
 namespace {
 QString entryText(const ListItem& item) {
@@ -20,6 +25,7 @@ QString entryText(const ListItem& item) {
 ValueList::ValueList(PageHost& host, const HandlerRow& row, QWidget* parent)
     : QComboBox(parent), host_(host), row_(row), items_(listItems(row)) {
     setObjectName(QString::fromUtf8(row.name.data(), static_cast<int>(row.name.size())));
+    wheelNeedsFocus(this);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     {
         const QSignalBlocker block(this);

@@ -22,6 +22,10 @@ public:
     // The value of the item shown, or nullopt when none is.
     std::optional<int> currentValue() const;
 
+protected:
+    // The wheel changes the item only while the list has the focus (widgets/focus_wheel.h).
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     void fillTexts();
 

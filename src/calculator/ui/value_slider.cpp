@@ -4,12 +4,18 @@
 
 #include "calculator/ui/handler_binding.h"
 #include "calculator/ui/page_host.h"
+#include "widgets/focus_wheel.h"
 
 namespace korvath {
+
+void ValueSlider::wheelEvent(QWheelEvent* event) {
+    if (takesWheel(this, event)) QSlider::wheelEvent(event);
+}
 
 ValueSlider::ValueSlider(PageHost& host, const HandlerRow& row, QWidget* parent)
     : QSlider(Qt::Horizontal, parent), host_(host), row_(row) {
     setObjectName(QString::fromUtf8(row.name.data(), static_cast<int>(row.name.size())));
+    wheelNeedsFocus(this);
     setSingleStep(1);
     setPageStep(1);
     setTracking(true);  // the handler runs at every stop the drag passes

@@ -24,6 +24,10 @@ public:
     // The stored value at the thumb's current stop.
     int currentKey() const;
 
+protected:
+    // The wheel moves the slider only while it has the focus (widgets/focus_wheel.h).
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     void moved(int index);
 

@@ -15,6 +15,7 @@
 
 #include "app/localization.h"
 #include "widgets/drag_scroll.h"
+#include "widgets/focus_wheel.h"
 
 namespace korvath {
 
@@ -106,7 +107,7 @@ SubStatEditor::SubStatEditor(PageHost& host, int slot, QWidget* parent) : QDialo
         r.text->setAlignment(Qt::AlignCenter);
 
         // A continuous slider from 0 to the row's maximum, in hundredths.
-        r.slider = new QSlider(Qt::Horizontal, r.row);
+        r.slider = new FocusWheel<QSlider>(Qt::Horizontal, r.row);
         r.slider->setRange(0, sliderSteps(def.maximum));
         r.slider->setSingleStep(sliderSteps(def.step));
         r.slider->setPageStep(sliderSteps(def.step) * 10);

@@ -18,6 +18,7 @@
 #include "widgets/pager.h"
 #include "widgets/request_area.h"
 #include "widgets/snack_bar.h"
+#include "widgets/focus_wheel.h"
 
 namespace korvath {
 
@@ -57,7 +58,7 @@ DivuzAduvPage::DivuzAduvPage(Navigator* nav, QWidget* parent)
     filterRow->setFixedHeight(40);
     auto* filterLayout = new QHBoxLayout(filterRow);
     filterLayout->setContentsMargins(0, 0, 0, 0);
-    filter_ = new QComboBox(filterRow);
+    filter_ = new FocusWheel<QComboBox>(filterRow);
     filter_->setObjectName("characterFilter");
     filter_->addItem(tx("ALL"), QString::fromUtf8(kAllCharacters.data(), kAllCharacters.size()));
     for (const CharacterInfo& c : charactertable) {

@@ -1,10 +1,56 @@
-// The "EnemyDefence Panel" card. Placeholder: the card with its title, waiting for its content.
+// The "EnemyDefence Panel" card: the enemy's level and the user's own DEF reduction, each a
+// text beside its slider. The second text shows the total DEF reduction the build pass derives,
+// while its slider shows and sets the user's part alone.
+#include <QHBoxLayout>
+
 #include "app/localization.h"
+#include "calculator/ui/value_slider.h"
 #include "screen/ui/panel_slots.h"
 #include "widgets/card_box.h"
+#include "widgets/flow_layout.h"
+#include "widgets/selectable_text.h"
 
 namespace korvath {
 
-QWidget* buildEnemyDefencePanel(const PanelContext&) { return new CardBox(tx("EnemyDefence Panel")); }
+namespace {
+
+constexpr int kSliderWidth = 200;
+
+// A centred line (wrapping in a narrow column) of a text bound to text() and the slider of the
+// handler row.
+QWidget* textAndSlider(const PanelContext& ctx, std::function<QString()> text, const char* textName,
+                       std::string_view handler) {
+    auto* row = new QWidget;
+    auto* flow = new FlowLayout(row, 6, 4);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setLineAlignment(Qt::AlignHCenter);
+    auto* label = new SelectableText(QString(), Qt::black, 15);
+    label->setObjectName(QString::fromLatin1(textName));
+    boundText(ctx, label, std::move(text));
+    flow->addWidget(label);
+    ValueSlider* slider = boundSlider(ctx, handler);
+    slider->setFixedWidth(kSliderWidth);
+    flow->addWidget(slider);
+    return row;
+}
+
+}  // namespace
+
+QWidget* buildEnemyDefencePanel(const PanelContext& ctx) {
+    auto* card = new CardBox(tx("EnemyDefence Panel"));
+    card->setObjectName("enemyDefencePanel");
+    const MyHomePageState& s = ctx.state();
+    card->column()->addWidget(textAndSlider(
+        ctx, [&s] { return tx("EnemyLv") + QStringLiteral(": ") + QString::number(s.enemylv); }, "enemyLevelText",
+        "onEnemylvChanged"));
+    card->column()->addWidget(textAndSlider(
+        ctx,
+        [&s] {
+            return tx("EnemyDefenceDebuff") + QStringLiteral("%: ") + QString::number(s.enemydefdebuff) +
+                   QStringLiteral("%");
+        },
+        "enemyDefenceText", "onEnemydefinputChanged"));
+    return card;
+}
 
 }  // namespace korvath

@@ -47,6 +47,12 @@ void ContentColumn::addPanel(QWidget* panel) {
     if (panel) scroll_->addWidget(panel);
 }
 
+void ContentColumn::setHeightRule(std::optional<int> height) {
+    korvath::setHeightRule(this, height);
+    const Qt::ScrollBarPolicy policy = height ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    if (scroll_->verticalScrollBarPolicy() != policy) scroll_->setVerticalScrollBarPolicy(policy);
+}
+
 void ContentColumn::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), background_);
@@ -92,9 +98,7 @@ void buildPageBody(MyHomePage& page, QWidget* body, OpenStateMemory* sections) {
         setHeightRule(character, h);
         const std::optional<int> content =
             contentColumnsTakePanelHeight(window.width()) ? std::optional<int>(h) : std::nullopt;
-        for (QWidget* column : {static_cast<QWidget*>(equipment), static_cast<QWidget*>(stats),
-                                static_cast<QWidget*>(damage)})
-            setHeightRule(column, content);
+        for (ContentColumn* column : {equipment, stats, damage}) column->setHeightRule(content);
     };
     layOut();
     ctx.onRedraw(body, layOut);

@@ -14,6 +14,8 @@
 // width and the columns' heights from the window's height.
 #include <QWidget>
 
+#include <optional>
+
 namespace korvath {
 
 class MyHomePage;
@@ -35,6 +37,10 @@ public:
     ColumnScroll* scroll() const { return scroll_; }
     // Adds a widget at the end of the column (a null widget is left out).
     void addPanel(QWidget* panel);
+    // A fixed height makes the column scroll on its own; without one (nullopt) it is as high as
+    // its content and never shows a vertical scroll bar (which would narrow the content and
+    // make it taller than the height it was given).
+    void setHeightRule(std::optional<int> height);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
 #include <vector>
 
 #include "calculator/ui/drawer.h"
@@ -98,6 +100,29 @@ TEST_F(PageFrameTest, ColumnsFollowTheWindowWidthAndHeight) {
     expectStacked();
     EXPECT_EQ(pieces(), p);
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(heightFixed(p[i])) << i;
+}
+
+// A column as high as its content shows all of it: no scroll range, no slack above the first
+// panel, nothing cut below the last (a wrapping chip once made the options card claim more room
+// than it takes, which cut the column's end off).
+TEST_F(PageFrameTest, AColumnWithoutAFixedHeightShowsAllOfItsContent) {
+    for (const int width : {480, 600, 1100}) {
+        resizeWindow(width, 900);
+        for (const char* name : {"equipmentColumn", "statsColumn", "damageColumn"}) {
+            SCOPED_TRACE(std::to_string(width) + " " + name);
+            auto* scroll = find<QWidget>(name)->findChild<ColumnScroll*>();
+            ASSERT_NE(scroll, nullptr);
+            EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+            int top = INT_MAX, bottom = 0;
+            for (QWidget* panel : scroll->content()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (panel->isHidden()) continue;
+                top = std::min(top, panel->y());
+                bottom = std::max(bottom, panel->geometry().bottom() + 1);
+            }
+            EXPECT_EQ(top, 0);
+            EXPECT_EQ(bottom, scroll->viewport()->height());
+        }
+    }
 }
 
 // Drags the mouse upwards by `distance` over `w`.
