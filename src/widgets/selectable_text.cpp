@@ -163,25 +163,29 @@ const SelectableText::Lines& SelectableText::lines() const {
     const qreal lineWidth = (flags & Qt::TextWordWrap) ? textRect().width() : 0x01000000;
     if (lines_ && lines_->text == t && lines_->flags == flags && lines_->lineWidth == lineWidth) return *lines_;
     lines_ = std::make_unique<Lines>();
-    Lines& l = *lines_;
-    l.text = t;
-    l.flags = flags;
-    l.lineWidth = lineWidth;
-    QString shown = t;
+    lines_->text = t;
+    lines_->flags = flags;
+    lines_->lineWidth = lineWidth;
+    lines_->layout.setCacheEnabled(true);  // keep the shaped glyphs for drawing
+    layOut(*lines_);
+    return *lines_;
+}
+
+void SelectableText::layOut(Lines& l) const {
+    QString shown = l.text;
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);  // as drawText does: the same length
     shown.replace(QLatin1Char('\r'), QChar::LineSeparator);
     l.layout.setText(shown);
     l.layout.setFont(font());
-    l.layout.setCacheEnabled(true);  // keep the shaped glyphs for drawing
     QTextOption option;
-    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setWrapMode((l.flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::ManualWrap);
     option.setTextDirection(layoutDirection());
     l.layout.setTextOption(option);
     const qreal leading = QFontMetricsF(font()).leading();
     qreal height = -leading;
     l.layout.beginLayout();
     for (QTextLine line = l.layout.createLine(); line.isValid(); line = l.layout.createLine()) {
-        line.setLineWidth(lineWidth);
+        line.setLineWidth(l.lineWidth);
         height += leading;
         height = std::ceil(height);  // lines start on whole pixels
         line.setPosition(QPointF(0, height));
@@ -190,7 +194,33 @@ const SelectableText::Lines& SelectableText::lines() const {
     }
     l.layout.endLayout();
     l.height = height;
-    return l;
+}
+
+int SelectableText::heightForWidth(int width) const {
+    const QString t = text();
+    if (width < 0 || !wordWrap() || t.isEmpty() || t.contains(QLatin1Char('\t')) || frameWidth() > 0 || indent() > 0)
+        return QLabel::heightForWidth(width);
+    // As QLabel answers for a wrapped plain text: the text laid out in the width less the
+    // margins, its height in whole pixels plus the margins; remembered for the last few widths
+    // until the text, font, margins or minimum size change (layouts ask again and again).
+    const HeightsKey key{t, contentsMargins(), margin(), minimumSize(), drawFlags()};
+    if (!(heightsKey_ == key)) {
+        heightsKey_ = key;
+        heights_.clear();
+    }
+    width = std::max(width, minimumWidth());
+    for (const auto& [w, h] : heights_)
+        if (w == width) return h;
+    const QMargins m = contentsMargins();
+    Lines l;
+    l.text = t;
+    l.flags = drawFlags();
+    l.lineWidth = std::max(0, width - 2 * margin() - m.left() - m.right());
+    layOut(l);
+    const int h = std::max(static_cast<int>(std::ceil(l.height)) + 2 * margin() + m.top() + m.bottom(), minimumHeight());
+    if (heights_.size() >= 4) heights_.erase(heights_.begin());
+    heights_.emplace_back(width, h);
+    return h;
 }
 
 int SelectableText::positionAt(const QPoint& point) const {
@@ -235,8 +265,10 @@ QSize SelectableText::minimumSizeHint() const {
 
 void SelectableText::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
-        event->type() == QEvent::LayoutDirectionChange)
+        event->type() == QEvent::LayoutDirectionChange) {
         lines_.reset();
+        heights_.clear();
+    }
     QLabel::changeEvent(event);
     if (sizedToText_ && event->type() == QEvent::FontChange) fitToText();
 }

@@ -11,6 +11,8 @@
 #include <QLabel>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QMenu;
 class QPainter;
@@ -60,6 +62,8 @@ public:
     // QLabel's hints for the same text, from the text's one layout.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // QLabel's height of a wrapped text for a width, remembered for the last few widths.
+    int heightForWidth(int width) const override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -75,6 +79,7 @@ private:
     // The lines of the text as the label draws them; built once per text (and font, and width
     // for a wrapped text).
     const Lines& lines() const;
+    void layOut(Lines& l) const;  // lays out l.text by l.flags in l.lineWidth
     QRect textRect() const;
     int drawFlags() const;
     void select(int anchor, int cursor);
@@ -96,6 +101,16 @@ private:
     QString selectedIn_;  // the text the selection belongs to
     bool dragging_ = false;
     mutable std::unique_ptr<Lines> lines_;
+    struct HeightsKey {
+        QString text;
+        QMargins contents;
+        int margin = 0;
+        QSize minimum;
+        int flags = 0;
+        bool operator==(const HeightsKey&) const = default;
+    };
+    mutable HeightsKey heightsKey_;
+    mutable std::vector<std::pair<int, int>> heights_;  // width, height
 };
 
 }  // namespace korvath

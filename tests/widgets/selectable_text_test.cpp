@@ -137,6 +137,33 @@ TEST(SelectableText, MeasuresAndDrawsAsAPlainLabelWithoutATextDocument) {
     EXPECT_EQ(wrapped.selectedText(), "alpha beta gamma");
 }
 
+TEST(SelectableText, AWrappedTextIsAsHighAsAPlainLabelsForEveryWidth) {
+    SelectableText mine(QStringLiteral("Elemental Skill DMG Bonus and a long wrapped title"), Qt::black, 20);
+    QLabel plain(mine.text());
+    plain.setTextFormat(Qt::PlainText);
+    plain.setFont(mine.font());
+    for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) l->setWordWrap(true);
+    const auto sameHeights = [&] {
+        for (int w : {0, 1, 30, 80, 81, 150, 151, 400, 2000, 80}) {
+            SCOPED_TRACE(w);
+            EXPECT_EQ(mine.heightForWidth(w), plain.heightForWidth(w));
+        }
+        EXPECT_TRUE(mine.hasHeightForWidth());
+    };
+    sameHeights();
+    // A new text, a margin, a minimum size, a new font: each answered anew.
+    for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) l->setText(QStringLiteral("two\nlines, the second wraps"));
+    sameHeights();
+    for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) l->setMargin(4);
+    sameHeights();
+    for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) l->setMinimumSize(120, 70);
+    sameHeights();
+    QFont small = mine.font();
+    small.setPixelSize(11);
+    for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) l->setFont(small);
+    sameHeights();
+}
+
 TEST(SelectableText, DrawsItsTextAsAPlainLabelDoes) {
     struct Case {
         QString text;

@@ -33,31 +33,6 @@ QString labelHead(const SourceLabel& label) {
     return head;
 }
 
-// A header line that wraps in a narrow column. A label that wraps is asked its height for a
-// width many times while the page lays out, and a selectable label lays its text out anew for
-// each question; the answers are kept here until the text changes.
-class HeaderText : public SelectableText {
-public:
-    using SelectableText::SelectableText;
-
-    int heightForWidth(int width) const override {
-        if (text() != cachedText_) {
-            cachedText_ = text();
-            cache_.clear();
-        }
-        for (const auto& [w, h] : cache_)
-            if (w == width) return h;
-        const int h = SelectableText::heightForWidth(width);
-        if (cache_.size() >= 4) cache_.erase(cache_.begin());
-        cache_.emplace_back(width, h);
-        return h;
-    }
-
-private:
-    mutable QString cachedText_;
-    mutable std::vector<std::pair<int, int>> cache_;
-};
-
 }  // namespace
 
 SourceChartView::SourceChartView(const MyHomePageState& state, const SourceChart& chart, int padding, QWidget* parent)
@@ -227,7 +202,7 @@ SourceChartView* boundChart(const PanelContext& ctx, const SourceChart& chart, i
 
 SelectableText* statHeader(const PanelContext& ctx, std::function<QString()> text, const char* objectName,
                            QWidget* parent) {
-    auto* header = new HeaderText(QString(), Qt::black, 15, parent);
+    auto* header = new SelectableText(QString(), Qt::black, 15, parent);
     header->setObjectName(QString::fromLatin1(objectName));
     header->setAlignment(Qt::AlignHCenter);
     header->setWordWrap(true);
