@@ -1,5 +1,6 @@
 #include "widgets/keyed_container.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 namespace korvath {
@@ -29,6 +30,17 @@ void KeyedContainer::refresh() {
 }
 
 void KeyedContainer::rebuild() {
+    // The new children are made while the container is hidden and shown together with it. A
+    // child added to a shown widget is shown on its own a moment later, and each such showing
+    // lays out every layout above it again: hundreds of children, hundreds of page layouts.
+    // (The old children go while hidden, which is cheaper too. A focus inside them is given up
+    // first, as their deletion would do, so that hiding does not pass it to another widget.)
+    const bool shown = isVisible();
+    if (shown) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && isAncestorOf(focus)) focus->clearFocus();
+        setVisible(false);
+    }
     clearChildren();
     refreshers_.clear();
     key_ = keyFn_();
@@ -36,6 +48,7 @@ void KeyedContainer::rebuild() {
     setUpdatesEnabled(false);
     build_(*this);
     setUpdatesEnabled(true);
+    if (shown) setVisible(true);
     emit rebuilt();
 }
 

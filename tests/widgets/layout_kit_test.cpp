@@ -4,6 +4,7 @@
 // column scroll is as high as its content unless its height is fixed.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPainter>
 #include <QPushButton>
@@ -114,6 +115,58 @@ TEST(KeyedContainer, NestedBlocksFollowTheOuterKeyFirst) {
     top.refresh();  // a new outer block builds a new inner one, which is not built again
     EXPECT_EQ(top.buildCount(), 2);
     EXPECT_EQ(innerBuilds, 3);
+}
+
+// A block rebuilt on a shown page: the new children are shown, laid out and focusable like the
+// old ones, the block stays where it was, a focus in the old children is given up (not passed
+// to a neighbour), and a block hidden on purpose stays hidden.
+TEST(KeyedContainer, ARebuildOnAShownPageShowsTheNewChildrenInPlace) {
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    auto* before = new QLineEdit(&page);
+    column->addWidget(before);
+    QString key = "a";
+    QPointer<QLineEdit> field;
+    auto* block = new KeyedContainer([&] { return key; },
+                                     [&](KeyedContainer& self) {
+                                         for (int i = 0; i < 3; ++i) {
+                                             auto* f = new QLineEdit(key);
+                                             f->setFixedHeight(30);
+                                             self.column()->addWidget(f);
+                                             if (i == 0) field = f;
+                                         }
+                                     });
+    column->addWidget(block);
+    auto* after = new QLineEdit(&page);
+    column->addWidget(after);
+    page.resize(300, 300);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    QApplication::processEvents();
+    const QRect place = block->geometry();
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+
+    key = "b";
+    block->refresh();
+    EXPECT_TRUE(block->isVisible());
+    ASSERT_FALSE(field.isNull());
+    EXPECT_EQ(field->text(), "b");
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_FALSE(before->hasFocus());
+    EXPECT_FALSE(after->hasFocus());
+    QApplication::processEvents();
+    EXPECT_EQ(block->geometry(), place);
+    EXPECT_EQ(field->height(), 30);
+    EXPECT_GE(field->y() + field->height(), 30);
+
+    block->hide();
+    key = "c";
+    block->refresh();
+    EXPECT_TRUE(block->isHidden());
+    EXPECT_EQ(field->text(), "c");
+    block->show();
+    EXPECT_TRUE(field->isVisible());
 }
 
 TEST(ExpandableSection, KeepsItsOpenStateAcrossARebuild) {
