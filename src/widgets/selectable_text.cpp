@@ -196,33 +196,6 @@ void SelectableText::layOut(Lines& l) const {
     l.height = height;
 }
 
-int SelectableText::heightForWidth(int width) const {
-    const QString t = text();
-    if (width < 0 || !wordWrap() || t.isEmpty() || t.contains(QLatin1Char('\t')) || frameWidth() > 0 || indent() > 0)
-        return QLabel::heightForWidth(width);
-    // As QLabel answers for a wrapped plain text: the text laid out in the width less the
-    // margins, its height in whole pixels plus the margins; remembered for the last few widths
-    // until the text, font, margins or minimum size change (layouts ask again and again).
-    const HeightsKey key{t, contentsMargins(), margin(), minimumSize(), drawFlags()};
-    if (!(heightsKey_ == key)) {
-        heightsKey_ = key;
-        heights_.clear();
-    }
-    width = std::max(width, minimumWidth());
-    for (const auto& [w, h] : heights_)
-        if (w == width) return h;
-    const QMargins m = contentsMargins();
-    Lines l;
-    l.text = t;
-    l.flags = drawFlags();
-    l.lineWidth = std::max(0, width - 2 * margin() - m.left() - m.right());
-    layOut(l);
-    const int h = std::max(static_cast<int>(std::ceil(l.height)) + 2 * margin() + m.top() + m.bottom(), minimumHeight());
-    if (heights_.size() >= 4) heights_.erase(heights_.begin());
-    heights_.emplace_back(width, h);
-    return h;
-}
-
 int SelectableText::positionAt(const QPoint& point) const {
     const Lines& l = lines();
     const QRect rect = textRect();
@@ -239,35 +212,95 @@ int SelectableText::positionAt(const QPoint& point) const {
 
 bool SelectableText::measurable() const {
     const QString t = text();
-    return !t.isEmpty() && !t.contains(QLatin1Char('\t')) && !wordWrap() && frameWidth() == 0 && indent() <= 0;
+    return !t.isEmpty() && !t.contains(QLatin1Char('\t')) && frameWidth() == 0 && indent() <= 0;
+}
+
+QSize SelectableText::textSize(qreal lineWidth) const {
+    const MeasureKey key{text(), contentsMargins(), margin(), minimumSize(), maximumWidth(), drawFlags()};
+    if (!(measureKey_ == key)) {
+        measureKey_ = key;
+        sizes_.clear();
+    }
+    lineWidth = std::max<qreal>(0, lineWidth);
+    for (const auto& [w, size] : sizes_)
+        if (w == lineWidth) return size;
+    QSize size;
+    const qreal unwrapped = 0x01000000;
+    if (lineWidth != unwrapped && !sizes_.empty() && sizes_.front().first == unwrapped &&
+        sizes_.front().second.width() <= lineWidth) {
+        size = sizes_.front().second;  // the text fits in the width as it is: the same lines
+    } else {
+        Lines l;
+        l.text = key.text;
+        l.flags = key.flags;
+        l.lineWidth = lineWidth;
+        layOut(l);
+        size = QRectF(0, 0, l.width, l.height).toAlignedRect().size();
+    }
+    if (lineWidth == unwrapped) sizes_.insert(sizes_.begin(), {lineWidth, size});  // kept first
+    else {
+        if (sizes_.size() >= 8) sizes_.erase(sizes_.begin() + (sizes_.front().first == unwrapped ? 1 : 0));
+        sizes_.emplace_back(lineWidth, size);
+    }
+    return size;
+}
+
+QSize SelectableText::sizeForWidth(int w) const {
+    // As QLabel sizes a plain text for a width (w < 0: the width it prefers).
+    if (minimumWidth() > 0) w = std::max(w, minimumWidth());
+    const QMargins m = contentsMargins();
+    const int hextra = 2 * margin() + m.left() + m.right();
+    const int vextra = 2 * margin() + m.top() + m.bottom();
+    QSize br;
+    if (!wordWrap()) {
+        br = textSize(0x01000000);
+    } else {
+        textSize(0x01000000);  // the unwrapped lines first: a wide enough width reuses them
+        const bool tryWidth = w < 0;
+        if (tryWidth) w = std::min(fontMetrics().averageCharWidth() * 80, maximumWidth());
+        w -= hextra;
+        br = textSize(w);
+        const int lineSpacing = fontMetrics().lineSpacing();
+        if (tryWidth && br.height() < 4 * lineSpacing && br.width() > w / 2) br = textSize(w / 2);
+        if (tryWidth && br.height() < 2 * lineSpacing && br.width() > w / 4) br = textSize(w / 4);
+    }
+    return QSize(br.width() + hextra, br.height() + vextra).expandedTo(minimumSize());
+}
+
+QSize SelectableText::sizeHint() const {
+    if (!measurable()) return QLabel::sizeHint();
+    ensurePolished();
+    if (!wordWrap()) return measured().expandedTo(minimumSize());
+    return sizeForWidth(-1);
+}
+
+QSize SelectableText::minimumSizeHint() const {
+    if (!measurable()) return QLabel::minimumSizeHint();
+    ensurePolished();
+    if (!wordWrap()) return measured().expandedTo(minimumSize());
+    // One line's height (no higher than the preferred size), the widest word's width.
+    const int preferred = sizeForWidth(-1).height();
+    return {sizeForWidth(0).width(), std::min(sizeForWidth(QWIDGETSIZE_MAX).height(), preferred)};
+}
+
+int SelectableText::heightForWidth(int width) const {
+    if (width < 0 || !wordWrap() || !measurable()) return QLabel::heightForWidth(width);
+    return sizeForWidth(width).height();
 }
 
 QSize SelectableText::measured() const {
-    // As QLabel measures an unwrapped plain text: the rectangle of whole pixels around the
-    // laid-out text, plus twice the margin and the contents margins.
+    // An unwrapped text, from the layout it is drawn with.
     const Lines& l = lines();
     const QMargins m = contentsMargins();
     return {static_cast<int>(std::ceil(l.width)) + 2 * margin() + m.left() + m.right(),
             static_cast<int>(std::ceil(l.height)) + 2 * margin() + m.top() + m.bottom()};
 }
 
-QSize SelectableText::sizeHint() const {
-    if (!measurable()) return QLabel::sizeHint();
-    ensurePolished();
-    return measured().expandedTo(minimumSize());
-}
-
-QSize SelectableText::minimumSizeHint() const {
-    if (!measurable()) return QLabel::minimumSizeHint();
-    ensurePolished();
-    return measured().expandedTo(minimumSize());
-}
-
 void SelectableText::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
         event->type() == QEvent::LayoutDirectionChange) {
         lines_.reset();
-        heights_.clear();
+        sizes_.clear();
     }
     QLabel::changeEvent(event);
     if (sizedToText_ && event->type() == QEvent::FontChange) fitToText();

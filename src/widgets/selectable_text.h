@@ -62,7 +62,7 @@ public:
     // QLabel's hints for the same text, from the text's one layout.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    // QLabel's height of a wrapped text for a width, remembered for the last few widths.
+    // QLabel's height of a wrapped text for a width.
     int heightForWidth(int width) const override;
 
 protected:
@@ -84,11 +84,16 @@ private:
     int drawFlags() const;
     void select(int anchor, int cursor);
 
-    // Whether this widget measures its text itself: an unwrapped text without a frame or an
-    // indent (QLabel measures the rest).
+    // Whether this widget measures its text itself: a text without tabs, in a label without a
+    // frame or an indent (QLabel measures the rest).
     bool measurable() const;
-    // The size of the text as QLabel measures it, whatever the minimum size.
+    // The size of an unwrapped text as QLabel measures it, whatever the minimum size.
     QSize measured() const;
+    // QLabel's size of the text for a width (w < 0: the size it prefers).
+    QSize sizeForWidth(int w) const;
+    // The whole-pixel size of the text laid out in lineWidth; remembered for the last few widths
+    // until the text, font, margins or size limits change (layouts ask again and again).
+    QSize textSize(qreal lineWidth) const;
     void drawLines(QPainter& p, const Lines& l, const QRect& rect) const;
 
     void fitToText();
@@ -101,16 +106,17 @@ private:
     QString selectedIn_;  // the text the selection belongs to
     bool dragging_ = false;
     mutable std::unique_ptr<Lines> lines_;
-    struct HeightsKey {
+    struct MeasureKey {
         QString text;
         QMargins contents;
         int margin = 0;
         QSize minimum;
+        int maximumWidth = 0;
         int flags = 0;
-        bool operator==(const HeightsKey&) const = default;
+        bool operator==(const MeasureKey&) const = default;
     };
-    mutable HeightsKey heightsKey_;
-    mutable std::vector<std::pair<int, int>> heights_;  // width, height
+    mutable MeasureKey measureKey_;
+    mutable std::vector<std::pair<qreal, QSize>> sizes_;  // line width, size
 };
 
 }  // namespace korvath

@@ -137,31 +137,48 @@ TEST(SelectableText, MeasuresAndDrawsAsAPlainLabelWithoutATextDocument) {
     EXPECT_EQ(wrapped.selectedText(), "alpha beta gamma");
 }
 
-TEST(SelectableText, AWrappedTextIsAsHighAsAPlainLabelsForEveryWidth) {
+TEST(SelectableText, AWrappedTextMeasuresAsAPlainLabelForEveryWidth) {
     SelectableText mine(QStringLiteral("Elemental Skill DMG Bonus and a long wrapped title"), Qt::black, 20);
-    QLabel plain(mine.text());
-    plain.setTextFormat(Qt::PlainText);
-    plain.setFont(mine.font());
-    for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) l->setWordWrap(true);
-    const auto sameHeights = [&] {
-        for (int w : {0, 1, 30, 80, 81, 150, 151, 400, 2000, 80}) {
+    mine.setWordWrap(true);
+    // Compared with a plain label set up the same way (a new one each time: a QLabel keeps its
+    // hints across a change of its size limits).
+    const auto sameSizes = [&] {
+        QLabel plain(mine.text());
+        plain.setTextFormat(Qt::PlainText);
+        plain.setWordWrap(true);
+        plain.setFont(mine.font());
+        plain.setMargin(mine.margin());
+        plain.setMinimumSize(mine.minimumSize());
+        plain.setMaximumSize(mine.maximumSize());
+        // Asked in an order that mixes what is remembered with what is not.
+        const int natural = plain.fontMetrics().horizontalAdvance(plain.text());
+        for (int w : {0, 1, 30, 80, 81, 150, 151, 400, 2000, 80, natural - 1, natural, natural + 1}) {
             SCOPED_TRACE(w);
             EXPECT_EQ(mine.heightForWidth(w), plain.heightForWidth(w));
         }
+        EXPECT_EQ(mine.sizeHint(), plain.sizeHint());
+        EXPECT_EQ(mine.minimumSizeHint(), plain.minimumSizeHint());
         EXPECT_TRUE(mine.hasHeightForWidth());
     };
-    sameHeights();
-    // A new text, a margin, a minimum size, a new font: each answered anew.
-    for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) l->setText(QStringLiteral("two\nlines, the second wraps"));
-    sameHeights();
-    for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) l->setMargin(4);
-    sameHeights();
-    for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) l->setMinimumSize(120, 70);
-    sameHeights();
+    sameSizes();
+    // A new text, a margin, size limits, a new font, a short text: each answered anew.
+    mine.setText(QStringLiteral("two\nlines, the second wraps"));
+    sameSizes();
+    mine.setMargin(4);
+    sameSizes();
+    mine.setMinimumSize(120, 70);
+    sameSizes();
+    mine.setMinimumSize(0, 0);
+    mine.setMaximumWidth(140);
+    sameSizes();
     QFont small = mine.font();
     small.setPixelSize(11);
-    for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) l->setFont(small);
-    sameHeights();
+    mine.setFont(small);
+    sameSizes();
+    mine.setText(QStringLiteral("Crit Panel"));
+    sameSizes();
+    mine.setText(QStringLiteral("A long sentence of a good many words that wraps over several lines in a narrow column"));
+    sameSizes();
 }
 
 TEST(SelectableText, DrawsItsTextAsAPlainLabelDoes) {
