@@ -28,7 +28,11 @@ QWidget* makeContent() {
 
 DamageBar::DamageBar(const MyHomePageState& state, const QColor& labelColor, const QString& label,
                      const Colors& colors, QWidget* parent)
-    : ScrollFrame(makeContent(), parent), state_(&state) {
+    : DamageBar(state, labelColor, label, colors, Values{0, 0, 0}, parent) {}
+
+DamageBar::DamageBar(const MyHomePageState& state, const QColor& labelColor, const QString& label,
+                     const Colors& colors, const Values& values, QWidget* parent)
+    : ScrollFrame(makeContent(), parent), state_(&state), values_(values) {
     auto* column = static_cast<QVBoxLayout*>(widget()->layout());
     label_ = new SelectableText(label, labelColor);
     label_->setSizedToText(true);
@@ -39,8 +43,8 @@ DamageBar::DamageBar(const MyHomePageState& state, const QColor& labelColor, con
     const std::array<QColor, 3> valueColors{colors.nonCrit, colors.expected, colors.crit};
     for (int i = 0; i < 3; ++i) {
         captions_[static_cast<std::size_t>(i)] = new SelectableText({}, Qt::black);
-        valueTexts_[static_cast<std::size_t>(i)] =
-            new SelectableText(barValueText(0), valueColors[static_cast<std::size_t>(i)]);
+        // The value texts get their texts (and sizes) from the first refresh.
+        valueTexts_[static_cast<std::size_t>(i)] = new SelectableText({}, valueColors[static_cast<std::size_t>(i)]);
         captions_[static_cast<std::size_t>(i)]->setSizedToText(true);
         valueTexts_[static_cast<std::size_t>(i)]->setSizedToText(true);
         line->addWidget(captions_[static_cast<std::size_t>(i)]);
@@ -107,10 +111,8 @@ void DamageBar::setColors(const Colors& colors) {
 DamageBar* builddamagebarwithcrit(const MyHomePageState& state, const QColor& labelColor, const QString& label,
                                   const QColor& nonCritColor, const QColor& expectedColor, const QColor& critColor,
                                   double nonCrit, double expected, double crit, QWidget* parent) {
-    auto* bar = new DamageBar(state, labelColor, label, {nonCritColor, expectedColor, critColor}, parent);
-    bar->setValues(nonCrit, expected, crit);
-    bar->settle();
-    return bar;
+    return new DamageBar(state, labelColor, label, {nonCritColor, expectedColor, critColor}, {nonCrit, expected, crit},
+                         parent);
 }
 
 namespace {

@@ -41,6 +41,9 @@ public:
 
     DamageBar(const MyHomePageState& state, const QColor& labelColor, const QString& label, const Colors& colors,
               QWidget* parent = nullptr);
+    // With its first values shown at once (no animation).
+    DamageBar(const MyHomePageState& state, const QColor& labelColor, const QString& label, const Colors& colors,
+              const Values& values, QWidget* parent = nullptr);
 
     // New values (the bar animates to them at the current `dmgscale`).
     void setValues(double nonCrit, double expected, double crit);

@@ -107,9 +107,8 @@ private:
 template <class LookFn>
 DamageBar* triple(const PanelContext& ctx, LookFn look) {
     const TripleLook first = look();
-    auto* bar = new DamageBar(ctx.state(), first.labelColor, first.label, first.colors);
-    bar->setValues(first.values[0], first.values[1], first.values[2]);
-    bar->settle();
+    auto* bar = new DamageBar(ctx.state(), first.labelColor, first.label, first.colors,
+                              {first.values[0], first.values[1], first.values[2]});
     auto refresh = [view = std::make_shared<TripleView>(bar, first), look = std::move(look)] { view->show(look()); };
     auto* watcher = new ShowWatcher(bar, refresh);
     ctx.onRedraw(bar, [bar, watcher, refresh] {
