@@ -33,6 +33,7 @@ StatBar::StatBar(const MyHomePageState& state, StatBarKind kind, const QColor& c
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(2);
         label_ = new SelectableText(label, Qt::black);
+        label_->setSizedToText(true);  // shown at its natural size: a new text of that size only repaints
         column->addWidget(label_, 0, Qt::AlignLeft);
         column->addWidget(bar_, 0, Qt::AlignLeft);
         column->addStretch(1);
@@ -86,8 +87,11 @@ StatRow::StatRow(const QColor& color, const QString& first, const QString& secon
     row->addWidget(square_, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
+    // Left-aligned at their natural sizes: a new text of the same size only repaints.
     first_ = new SelectableText(first, Qt::black, 10);
     second_ = new SelectableText(second, Qt::black, 10);
+    first_->setSizedToText(true);
+    second_->setSizedToText(true);
     texts->addWidget(first_);
     texts->addWidget(second_);
     row->addLayout(texts);
