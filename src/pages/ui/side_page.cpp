@@ -10,6 +10,15 @@
 
 namespace korvath {
 
+namespace {
+void whiteOnTheBar(QWidget* w) {
+    QPalette white = w->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    white.setColor(QPalette::ButtonText, Qt::white);
+    w->setPalette(white);
+}
+}  // namespace
+
 SidePage::SidePage(const char* titleKey, Navigator* navigator, QWidget* parent)
     : QWidget(parent), titleKey_(QString::fromUtf8(titleKey)), navigator_(navigator) {
     auto* column = new QVBoxLayout(this);
@@ -17,7 +26,10 @@ SidePage::SidePage(const char* titleKey, Navigator* navigator, QWidget* parent)
     column->setSpacing(0);
     auto* bar = new QWidget(this);
     bar->setObjectName("appBar");
-    bar->setAttribute(Qt::WA_StyledBackground);
+    // Like the calculator page's app bar: the theme's primary colour from the palette (so it
+    // follows a theme switch), with white text and arrow.
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::Highlight);
     auto* row = appBarRow_ = new QHBoxLayout(bar);
     auto* back = new QToolButton(bar);
     back->setObjectName("backButton");
@@ -28,6 +40,8 @@ SidePage::SidePage(const char* titleKey, Navigator* navigator, QWidget* parent)
     QFont f = title_->font();
     f.setPointSizeF(f.pointSizeF() * 1.3);
     title_->setFont(f);
+    whiteOnTheBar(back);
+    whiteOnTheBar(title_);
     row->addWidget(back);
     row->addWidget(title_, 1);
     column->addWidget(bar);
@@ -43,6 +57,7 @@ QString SidePage::titleText() const { return title_->text(); }
 
 void SidePage::addAppBarAction(QWidget* action) {
     action->setParent(appBarRow_->parentWidget());
+    whiteOnTheBar(action);
     appBarRow_->addWidget(action);
 }
 

@@ -23,11 +23,12 @@ WebsitePage::WebsitePage(Navigator* nav, QWidget* parent)
     // The wiki's name is a setting; without it the button shows the wiki's host.
     const QString wikiName = AppSettings::wikiName();
     addTab(tx("Tiravel Wiki"), AppSettings::wikiPicture(),
-           wikiName.isEmpty() ? QUrl(AppSettings::wikiSite()).host() : wikiName, &WebsitePage::openWikiSite);
+           wikiName.isEmpty() ? QUrl(AppSettings::wikiSite()).host() : wikiName, AppSettings::wikiSite(),
+           &WebsitePage::openWikiSite);
     addTab(tx("Wish Counter"), AppSettings::wishCounterPicture(), QUrl(AppSettings::wishCounterSite()).host(),
-           &WebsitePage::openWishCounterSite);
+           AppSettings::wishCounterSite(), &WebsitePage::openWishCounterSite);
     addTab(tx("Abyss Statistics"), AppSettings::abyssStatsPicture(), tx("Abyss Statistics Site"),
-           &WebsitePage::openAbyssStatisticsSite);
+           AppSettings::abyssStatsSite(), &WebsitePage::openAbyssStatisticsSite);
     tabs_->setCurrentIndex(0);
     sizePictures();
 }
@@ -40,7 +41,7 @@ WebsitePage::~WebsitePage() {
     }
 }
 
-void WebsitePage::addTab(const QString& label, const QString& picture, const QString& caption,
+void WebsitePage::addTab(const QString& label, const QString& picture, const QString& caption, const QString& site,
                          void (WebsitePage::*open)()) {
     const int index = tabs_->count();
     auto* content = new QWidget(tabs_);
@@ -58,6 +59,8 @@ void WebsitePage::addTab(const QString& label, const QString& picture, const QSt
     f.setPointSizeF(f.pointSizeF() * 1.6);
     button->setFont(f);
     column->addWidget(button, 0, Qt::AlignHCenter);
+    // A site whose address is not set (or is no web address) offers no button to open it.
+    button->setVisible(AppSettings::isWebAddress(site));
     column->addStretch(1);
     connect(button, &QPushButton::clicked, this, open);
     connect(pic, &NetworkPicture::stateChanged, this, &WebsitePage::sizePictures);

@@ -38,7 +38,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void addTab(const QString& label, const QString& picture, const QString& caption, void (WebsitePage::*open)());
+    // One tab: its picture over a button that opens `site` (shown only while `site` is a web address).
+    void addTab(const QString& label, const QString& picture, const QString& caption, const QString& site,
+                void (WebsitePage::*open)());
     void sizePictures();
 
     HttpClient* http_;

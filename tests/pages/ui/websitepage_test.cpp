@@ -86,6 +86,16 @@ TEST_F(WebsitePageFixture, ThreeTabsEachWithAPictureAndAButton) {
                                    "https://abyss.example/index.html"}));
 }
 
+TEST_F(WebsitePageFixture, ASiteThatIsNotSetOffersNoButton) {
+    QSettings().remove("wishCounterSite");
+    QSettings().setValue("abyssStatsSite", "javascript:alert(1)");
+    open();
+    for (int tab = 0; tab < 3; ++tab) {
+        page->tabs()->setCurrentIndex(tab);
+        EXPECT_EQ(page->siteButton(tab)->isVisible(), tab == 0) << tab;
+    }
+}
+
 TEST(WebsitePage, PictureWidthsFollowTheWindowsHeight) {
     struct Case { int tab, height, width; };
     const Case cases[] = {{0, 800, 700}, {1, 800, 400}, {2, 801, 400}, {0, 100, 0}, {0, 60, 0}, {1, 0, 0}};
