@@ -93,6 +93,13 @@ struct BarShades {
     friend bool operator==(const BarShades&, const BarShades&) = default;
 };
 inline constexpr BarShades kGreyShades{"grey", 500, 700, 900};
+inline constexpr BarShades kLightBlueShades{"light blue", 200, 400, 600};
+inline constexpr BarShades kBlueShades{"blue", 200, 400, 600};
+inline constexpr BarShades kRed200Shades{"red", 200, 400, 600};
+inline constexpr BarShades kRed500Shades{"red", 500, 700, 900};
+inline constexpr BarShades kPurpleShades{"purple", 500, 700, 900};
+inline constexpr BarShades kYellowShades{"yellow", 600, 700, 800};
+inline constexpr BarShades kLightGreenShades{"light green", 500, 700, 900};
 
 // The three stored values of an attack's result fields.
 BarValues storedValues(const MyHomePageState& s, const ResultFields& fields);

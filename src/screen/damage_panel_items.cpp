@@ -22,6 +22,10 @@ StoredBarFn storedBar(LabelFn label, BarShades shades, ResultFields fields, std:
     };
 }
 
+StoredBarFn plainStoredBar(const char* key, PercentField multiplier, BarShades shades, ResultFields fields) {
+    return storedBar(multiplierLabel(key, multiplier), shades, fields);
+}
+
 StoredBarFn amplifiedBar(StoredBarFn base, Amplifier reaction, double f, std::uint32_t labelColor) {
     return [base = std::move(base), reaction, f, labelColor](const S& s) {
         return amplified(s, base(s), reaction, f, labelColor);

@@ -48,6 +48,8 @@ inline constexpr std::uint32_t kGreenAccent400 = 0xFF00E676;
 
 // A stored bar of an attack's result triple.
 StoredBarFn storedBar(LabelFn label, BarShades shades, ResultFields fields, std::uint32_t labelColor = kLabelBlack);
+// The usual stored bar: key · ":(" · multiplier · "%)", black label.
+StoredBarFn plainStoredBar(const char* key, PercentField multiplier, BarShades shades, ResultFields fields);
 // Melt (vaporize) × f of a stored bar, with the given label colour.
 StoredBarFn amplifiedBar(StoredBarFn base, Amplifier reaction, double f, std::uint32_t labelColor);
 

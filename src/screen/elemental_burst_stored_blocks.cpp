@@ -11,17 +11,6 @@ using S = MyHomePageState;
 
 namespace {
 
-constexpr BarShades kLightBlue{"light blue", 200, 400, 600};
-constexpr BarShades kBlue{"blue", 200, 400, 600};
-constexpr BarShades kRed200{"red", 200, 400, 600};
-constexpr BarShades kRed500{"red", 500, 700, 900};
-constexpr BarShades kPurple{"purple", 500, 700, 900};
-
-// The usual stored bar: key · ":(" · multiplier · "%)", black label.
-StoredBarFn plain(const char* key, PercentField multiplier, BarShades shades, ResultFields fields) {
-    return storedBar(multiplierLabel(key, multiplier), shades, fields);
-}
-
 // Vaporize 2.0 under a Hydro hit, with a blue label.
 PanelItem hydroTile(StoredBarFn header) { return reactionTile(header, {{Amplifier::vaporize, 2.0}}, kLabelBlue); }
 // Melt 1.5 under a Cryo hit, with a red label.
@@ -32,22 +21,22 @@ PanelItem pyroTile(StoredBarFn header) {
 }
 
 std::vector<PanelItem> ganyu() {
-    return {cryoTile(plain(txkey("Celestial Shower/per Ice Shard"), &S::celestialshowerdmgpercent, kLightBlue,
-                           KORVATH_HIT_RESULTS(celestialshower)))};
+    return {cryoTile(plainStoredBar(txkey("Celestial Shower/per Ice Shard"), &S::celestialshowerdmgpercent,
+                                    kLightBlueShades, KORVATH_HIT_RESULTS(celestialshower)))};
 }
 
 std::vector<PanelItem> ayaka() {
-    return {cryoTile(plain(txkey("Soumetsu(Cutting)"), &S::soumetsucuttingdmgpercent, kLightBlue,
-                           KORVATH_HIT_RESULTS(soumetsucutting))),
-            cryoTile(plain(txkey("Soumetsu(Bloom)"), &S::soumetsubloomdmgpercent, kLightBlue,
-                           KORVATH_HIT_RESULTS(soumetsubloom)))};
+    return {cryoTile(plainStoredBar(txkey("Soumetsu(Cutting)"), &S::soumetsucuttingdmgpercent, kLightBlueShades,
+                                    KORVATH_HIT_RESULTS(soumetsucutting))),
+            cryoTile(plainStoredBar(txkey("Soumetsu(Bloom)"), &S::soumetsubloomdmgpercent, kLightBlueShades,
+                                    KORVATH_HIT_RESULTS(soumetsubloom)))};
 }
 
 std::vector<PanelItem> yoimiya() {
-    return {pyroTile(plain(txkey("Ryukin Saxifrage"), &S::ryukinsaxifragedmgpercent, kRed200,
-                           KORVATH_HIT_RESULTS(ryukinsaxifrage))),
-            pyroTile(plain(txkey("Aurous Blaze"), &S::aurousblazedmgpercent, kRed200,
-                           KORVATH_HIT_RESULTS(aurousblaze)))};
+    return {pyroTile(plainStoredBar(txkey("Ryukin Saxifrage"), &S::ryukinsaxifragedmgpercent, kRed200Shades,
+                                    KORVATH_HIT_RESULTS(ryukinsaxifrage))),
+            pyroTile(plainStoredBar(txkey("Aurous Blaze"), &S::aurousblazedmgpercent, kRed200Shades,
+                                    KORVATH_HIT_RESULTS(aurousblaze)))};
 }
 
 // A Musou Isshin hit: key · ":(" · M · "%) + " · "Resolve Bonus" · ":(" · R · ending, R being
@@ -84,14 +73,14 @@ std::vector<PanelItem> raiden() {
     };
     std::vector<PanelItem> body;
     for (const Hit& h : hits) {
-        body.push_back(item(storedBar(resolveLabel(h.key, h.multiplier, &S::resolvepercent, h.ending), kPurple,
-                                      h.fields)));
+        body.push_back(
+            item(storedBar(resolveLabel(h.key, h.multiplier, &S::resolvepercent, h.ending), kPurpleShades, h.fields)));
         body.push_back(spacer());
     }
-    return {tile(storedBar(resolveLabel(txkey("Musounohitotachi"), &S::musounohitotachidmgpercent,
-                                        &S::resolveinitpercent, "%)"),
-                           kPurple, KORVATH_HIT_RESULTS(musounohitotachi)),
-                 std::move(body))};
+    return {tile(
+        storedBar(resolveLabel(txkey("Musounohitotachi"), &S::musounohitotachidmgpercent, &S::resolveinitpercent, "%)"),
+                  kPurpleShades, KORVATH_HIT_RESULTS(musounohitotachi)),
+        std::move(body))};
 }
 
 std::vector<PanelItem> hutao() {
@@ -103,7 +92,7 @@ std::vector<PanelItem> hutao() {
             l.shortest(s.hpbelow50On ? s.spiritsootherlowhpdmgpercent : s.spiritsootherdmgpercent).text("%)");
             return l;
         },
-        kRed200, KORVATH_HIT_RESULTS(spiritsoother)))};
+        kRed200Shades, KORVATH_HIT_RESULTS(spiritsoother)))};
 }
 
 std::vector<PanelItem> eula() {
@@ -115,41 +104,41 @@ std::vector<PanelItem> eula() {
             return label;
         },
         kGreyShades, KORVATH_HIT_RESULTS(lightfallsword));
-    return {item(plain(txkey("Glacial Illumination"), &S::glacialilluminationdmgpercent, kLightBlue,
-                       KORVATH_HIT_RESULTS(glacialillumination))),
+    return {item(plainStoredBar(txkey("Glacial Illumination"), &S::glacialilluminationdmgpercent, kLightBlueShades,
+                                KORVATH_HIT_RESULTS(glacialillumination))),
             spacer(), item(lightfall), spacer()};
 }
 
 std::vector<PanelItem> zhongli() {
-    return {item(plain(txkey("Planet Befall DMG"), &S::planetbefalldmgpercent, BarShades{"yellow", 600, 700, 800},
-                       KORVATH_HIT_RESULTS(planetbefall))),
+    return {item(plainStoredBar(txkey("Planet Befall DMG"), &S::planetbefalldmgpercent,
+                                kYellowShades, KORVATH_HIT_RESULTS(planetbefall))),
             spacer()};
 }
 
 std::vector<PanelItem> yae() {
-    return {item(plain(txkey("Great Secret Art:Tenko Kenshin DMG"), &S::tenkokenshindmgpercent, kPurple,
-                       KORVATH_HIT_RESULTS(tenkokenshin))),
+    return {item(plainStoredBar(txkey("Great Secret Art:Tenko Kenshin DMG"), &S::tenkokenshindmgpercent, kPurpleShades,
+                                KORVATH_HIT_RESULTS(tenkokenshin))),
             spacer(),
-            item(plain(txkey("Tenko Thunderbolt DMG"), &S::tenkothunderboltdmgpercent, kPurple,
-                       KORVATH_HIT_RESULTS(tenkothunderbolt))),
+            item(plainStoredBar(txkey("Tenko Thunderbolt DMG"), &S::tenkothunderboltdmgpercent, kPurpleShades,
+                                KORVATH_HIT_RESULTS(tenkothunderbolt))),
             spacer()};
 }
 
 std::vector<PanelItem> ayato() {
-    return {hydroTile(plain(txkey("Bloomwater Blade DMG"), &S::bloomwaterbladedmgpercent, kBlue,
-                            KORVATH_HIT_RESULTS(bloomwaterblade)))};
+    return {hydroTile(plainStoredBar(txkey("Bloomwater Blade DMG"), &S::bloomwaterbladedmgpercent, kBlueShades,
+                                     KORVATH_HIT_RESULTS(bloomwaterblade)))};
 }
 
 std::vector<PanelItem> xiangling() {
     const StoredBarFn pyronado =
-        plain(txkey("Pyronado Damage"), &S::pyronadodmgpercent, kRed500, KORVATH_HIT_RESULTS(pyronado));
+        plainStoredBar(txkey("Pyronado Damage"), &S::pyronadodmgpercent, kRed500Shades, KORVATH_HIT_RESULTS(pyronado));
     const StoredBarFn swings[] = {
-        plain(txkey("Pyronado 1hit Swing Damage"), &S::pyronado1hitswingdmgpercent, kRed500,
-              KORVATH_HIT_RESULTS(pyronado1hitswing)),
-        plain(txkey("Pyronado 2hit Swing Damage"), &S::pyronado2hitswingdmgpercent, kRed500,
-              KORVATH_HIT_RESULTS(pyronado2hitswing)),
-        plain(txkey("Pyronado 3hit Swing Damage"), &S::pyronado3hitswingdmgpercent, kRed500,
-              KORVATH_HIT_RESULTS(pyronado3hitswing)),
+        plainStoredBar(txkey("Pyronado 1hit Swing Damage"), &S::pyronado1hitswingdmgpercent, kRed500Shades,
+                       KORVATH_HIT_RESULTS(pyronado1hitswing)),
+        plainStoredBar(txkey("Pyronado 2hit Swing Damage"), &S::pyronado2hitswingdmgpercent, kRed500Shades,
+                       KORVATH_HIT_RESULTS(pyronado2hitswing)),
+        plainStoredBar(txkey("Pyronado 3hit Swing Damage"), &S::pyronado3hitswingdmgpercent, kRed500Shades,
+                       KORVATH_HIT_RESULTS(pyronado3hitswing)),
     };
     std::vector<PanelItem> body{item(amplifiedBar(pyronado, Amplifier::vaporize, 1.5, kLabelRed))};
     for (const StoredBarFn& swing : swings) {
@@ -162,32 +151,33 @@ std::vector<PanelItem> xiangling() {
 }
 
 std::vector<PanelItem> xingqiu() {
-    return {hydroTile(plain(txkey("Guhua Sword:Raincutter rain sword Damage"), &S::raincutterdmgpercent, kBlue,
-                            KORVATH_HIT_RESULTS(raincutter)))};
+    return {hydroTile(plainStoredBar(txkey("Guhua Sword:Raincutter rain sword Damage"), &S::raincutterdmgpercent,
+                                     kBlueShades, KORVATH_HIT_RESULTS(raincutter)))};
 }
 
 std::vector<PanelItem> yelan() {
     BarLabel additionalThrow;
     additionalThrow.key(txkey("Addtional Exquisite Throw Damage")).text(":(14%)");
-    return {hydroTile(plain(txkey("Depth-Clarion Dice Damage"), &S::depthclariondicedmgpercent, kBlue,
-                            KORVATH_HIT_RESULTS(depthclariondice))),
-            spacer(),
-            hydroTile(storedBar(multiplierLabel(txkey("Exquisite Throw Damage"), &S::exquisitethrowdmgpercent, "% × 3)"),
-                                kBlue, KORVATH_HIT_RESULTS(exquisitethrow))),
-            spacer(),
-            when(&S::yelanc2On, hydroTile(storedBar(fixedLabel(additionalThrow), kBlue,
-                                                    KORVATH_HIT_RESULTS(addtionalexquisitethrow))))};
+    return {
+        hydroTile(plainStoredBar(txkey("Depth-Clarion Dice Damage"), &S::depthclariondicedmgpercent, kBlueShades,
+                                 KORVATH_HIT_RESULTS(depthclariondice))),
+        spacer(),
+        hydroTile(storedBar(multiplierLabel(txkey("Exquisite Throw Damage"), &S::exquisitethrowdmgpercent, "% × 3)"),
+                            kBlueShades, KORVATH_HIT_RESULTS(exquisitethrow))),
+        spacer(),
+        when(&S::yelanc2On, hydroTile(storedBar(fixedLabel(additionalThrow), kBlueShades,
+                                                KORVATH_HIT_RESULTS(addtionalexquisitethrow))))};
 }
 
 std::vector<PanelItem> tartaglia() {
-    return {hydroTile(plain(txkey("Havoc:Obliteration Melee Damage"), &S::havocobliterationmeleedmgpercent, kBlue,
-                            KORVATH_HIT_RESULTS(havocobliterationmelee))),
+    return {hydroTile(plainStoredBar(txkey("Havoc:Obliteration Melee Damage"), &S::havocobliterationmeleedmgpercent,
+                                     kBlueShades, KORVATH_HIT_RESULTS(havocobliterationmelee))),
             spacer(),
-            hydroTile(plain(txkey("Havoc:Obliteration Ranged Damage"), &S::havocobliterationrangeddmgpercent, kBlue,
-                            KORVATH_HIT_RESULTS(havocobliterationranged))),
+            hydroTile(plainStoredBar(txkey("Havoc:Obliteration Ranged Damage"), &S::havocobliterationrangeddmgpercent,
+                                     kBlueShades, KORVATH_HIT_RESULTS(havocobliterationranged))),
             spacer(),
-            hydroTile(plain(txkey("Riptide Blast Damage"), &S::riptideblastdmgpercent, kBlue,
-                            KORVATH_HIT_RESULTS(riptideblast)))};
+            hydroTile(plainStoredBar(txkey("Riptide Blast Damage"), &S::riptideblastdmgpercent, kBlueShades,
+                                     KORVATH_HIT_RESULTS(riptideblast)))};
 }
 
 std::vector<PanelItem> kokomi() {
@@ -197,9 +187,8 @@ std::vector<PanelItem> kokomi() {
                     l.key(txkey("Nereid's Ascension")).text(":(").fixedOneDecimal(s.nereidsascensiondmgpercent).text("%)");
                     return l;
                 },
-                kBlue, KORVATH_HIT_RESULTS(nereidsascension))),
-            spacer(),
-            textRow([](const S& s) {
+                kBlueShades, KORVATH_HIT_RESULTS(nereidsascension))),
+            spacer(), textRow([](const S& s) {
                 BarLabel l;
                 l.key(txkey("HP Regeneration Per Hit")).text(":(").fixedOneDecimal(s.nereidsascensionregeneration);
                 l.text(")");
@@ -210,13 +199,12 @@ std::vector<PanelItem> kokomi() {
 }
 
 std::vector<PanelItem> tighnari() {
-    constexpr BarShades kLightGreen{"light green", 500, 700, 900};
     return {item(storedBar(multiplierLabel(txkey("Tanglevine Shaft DMG"), &S::tanglevineshaftdmgpercent, "% * 6)"),
-                           kLightGreen, KORVATH_HIT_RESULTS(tanglevineshaft))),
+                           kLightGreenShades, KORVATH_HIT_RESULTS(tanglevineshaft))),
             spacer(),
             item(storedBar(multiplierLabel(txkey("Secondary Tanglevine Shaft DMG"),
                                            &S::secondarytanglevineshaftdmgpercent, "% * 6)"),
-                           kLightGreen, KORVATH_HIT_RESULTS(secondarytanglevineshaft)))};
+                           kLightGreenShades, KORVATH_HIT_RESULTS(secondarytanglevineshaft)))};
 }
 
 constexpr std::array<CharacterBlock, 15> kBlocks{{

@@ -10,19 +10,6 @@ using S = MyHomePageState;
 
 namespace {
 
-constexpr BarShades kLightBlue{"light blue", 200, 400, 600};
-constexpr BarShades kBlue{"blue", 200, 400, 600};
-constexpr BarShades kRed200{"red", 200, 400, 600};
-constexpr BarShades kRed500{"red", 500, 700, 900};
-constexpr BarShades kPurple{"purple", 500, 700, 900};
-constexpr BarShades kYellow{"yellow", 600, 700, 800};
-constexpr BarShades kLightGreen{"light green", 500, 700, 900};
-
-// The usual stored bar: key · ":(" · multiplier · "%)", black label.
-StoredBarFn plain(const char* key, PercentField multiplier, BarShades shades, ResultFields fields) {
-    return storedBar(multiplierLabel(key, multiplier), shades, fields);
-}
-
 // key · ":(" · value · ")", the text above an HP, healing or shield bar.
 LabelFn valueRow(const char* key, std::function<std::string(const S&)> value) {
     return [key, value = std::move(value)](const S& s) {
@@ -33,14 +20,15 @@ LabelFn valueRow(const char* key, std::function<std::string(const S&)> value) {
 }
 
 std::vector<PanelItem> ganyu() {
-    return {reactionTile(plain(txkey("Trail of the Qilin DMG"), &S::trailoftheqilindmgpercent, kLightBlue,
-                               KORVATH_HIT_RESULTS(trailoftheqilin)),
+    return {reactionTile(plainStoredBar(txkey("Trail of the Qilin DMG"), &S::trailoftheqilindmgpercent,
+                                        kLightBlueShades, KORVATH_HIT_RESULTS(trailoftheqilin)),
                          {{Amplifier::melt, 1.5}}, kLabelRed)};
 }
 
 std::vector<PanelItem> ayaka() {
-    return {reactionTile(plain(txkey("Hyouka"), &S::hyoukadmgpercent, kLightBlue, KORVATH_HIT_RESULTS(hyouka)),
-                         {{Amplifier::melt, 1.5}}, kLabelRed)};
+    return {reactionTile(
+        plainStoredBar(txkey("Hyouka"), &S::hyoukadmgpercent, kLightBlueShades, KORVATH_HIT_RESULTS(hyouka)),
+        {{Amplifier::melt, 1.5}}, kLabelRed)};
 }
 
 // A Teika Fire Dance hit tile's header: hit N's multiplier and the skill's bonus, with the
@@ -60,7 +48,7 @@ StoredBarFn teikaHitBar(const TeikaHit& h) {
             l.shortest(s.teikafiredancebonuspercent).text(h.twice ? "% × 2)" : "%");
             return l;
         },
-        kRed500, h.fields);
+        kRed500Shades, h.fields);
 }
 
 // The loop of seven arrows with the first, fourth and seventh vaporized (the first arrow of
@@ -69,7 +57,7 @@ StoredBar teikaLoopVaporize(const S& s) {
     StoredBar b;
     b.label.key(txkey("Vaporize")).text("(147Type):(").oneDecimal(s.vaporizeDMGpercent * 1.5).text("%)");
     b.labelColor = kLabelRed900;
-    b.shades = kRed500;
+    b.shades = kRed500Shades;
     const double v = 1.5 * s.vaporizeDMGpercent / 100.0;
     const BarValues h1 = storedValues(s, KORVATH_HIT_RESULTS(teikafiredancehit1));
     const BarValues h2 = storedValues(s, KORVATH_HIT_RESULTS(teikafiredancehit2));
@@ -88,7 +76,7 @@ std::vector<PanelItem> yoimiya() {
             l.shortest(s.teikafiredancebonuspercent).text("%)").key(txkey("Normal Attack Damage"));
             return l;
         },
-        kRed500, KORVATH_HIT_RESULTS(teikafiredanceallhit));
+        kRed500Shades, KORVATH_HIT_RESULTS(teikafiredanceallhit));
     const TeikaHit hits[] = {
         {txkey("1-Hit Damage"), &S::hit1dmgpercent, true, KORVATH_HIT_RESULTS(teikafiredancehit1)},
         {txkey("2-Hit Damage"), &S::hit2dmgpercent, false, KORVATH_HIT_RESULTS(teikafiredancehit2)},
@@ -110,15 +98,15 @@ std::vector<PanelItem> raiden() {
             l.shortest(s.transcendenceburstbuff).key(txkey("% Per energy E-Burst DMG Bonus"));
             return l;
         },
-        kPurple, KORVATH_HIT_RESULTS(transcendence));
+        kPurpleShades, KORVATH_HIT_RESULTS(transcendence));
     return {item(omen), spacer(),
-            item(plain(txkey("Transcendence: Baleful Omen Coordinated Atk"), &S::transcendencecodmgpercent, kPurple,
-                       KORVATH_HIT_RESULTS(transcendenceco)))};
+            item(plainStoredBar(txkey("Transcendence: Baleful Omen Coordinated Atk"), &S::transcendencecodmgpercent,
+                                kPurpleShades, KORVATH_HIT_RESULTS(transcendenceco)))};
 }
 
 std::vector<PanelItem> hutao() {
-    return {item(plain(txkey("Blood Blossom DMG"), &S::bloodblossomdmgpercent, kRed200,
-                       KORVATH_HIT_RESULTS(bloodblossom)))};
+    return {item(plainStoredBar(txkey("Blood Blossom DMG"), &S::bloodblossomdmgpercent, kRed200Shades,
+                                KORVATH_HIT_RESULTS(bloodblossom)))};
 }
 
 std::vector<PanelItem> eula() {
@@ -129,33 +117,35 @@ std::vector<PanelItem> eula() {
             return l;
         },
         kGreyShades, KORVATH_HIT_RESULTS(roilingrime));
-    return {tile(plain(txkey("IceTide Vortex(press)"), &S::icetidevortexpressdmgpercent, kLightBlue,
-                       KORVATH_HIT_RESULTS(icetidevortexpress)),
-                 {item(plain(txkey("IceTide Vortex(hold)"), &S::icetidevortexholddmgpercent, kLightBlue,
-                             KORVATH_HIT_RESULTS(icetidevortexhold))),
+    return {tile(plainStoredBar(txkey("IceTide Vortex(press)"), &S::icetidevortexpressdmgpercent, kLightBlueShades,
+                                KORVATH_HIT_RESULTS(icetidevortexpress)),
+                 {item(plainStoredBar(txkey("IceTide Vortex(hold)"), &S::icetidevortexholddmgpercent, kLightBlueShades,
+                                      KORVATH_HIT_RESULTS(icetidevortexhold))),
                   spacer(),
-                  item(plain(txkey("Icewhirl Brand"), &S::icewhirlbranddmgpercent, kLightBlue,
-                             KORVATH_HIT_RESULTS(icewhirlbrand))),
+                  item(plainStoredBar(txkey("Icewhirl Brand"), &S::icewhirlbranddmgpercent, kLightBlueShades,
+                                      KORVATH_HIT_RESULTS(icewhirlbrand))),
                   spacer()}),
             item(rime), spacer()};
 }
 
 std::vector<PanelItem> itto() {
-    return {item(plain(txkey("Masatsu Zetsugi: Akaushi Burst DMG"), &S::masatsuzetsugiakaushiburstdmgpercent, kYellow,
-                       KORVATH_HIT_RESULTS(masatsuzetsugiakaushiburst))),
-            spacer(),
-            textRow(valueRow(txkey("Masatsu Zetsugi: Akaushi Burst HP"), [](const S& s) { return doubleText(s.allHP); })),
-            plainBar([](const S& s) { return s.allHP / 500.0; }, kGrey900)};
+    return {
+        item(plainStoredBar(txkey("Masatsu Zetsugi: Akaushi Burst DMG"), &S::masatsuzetsugiakaushiburstdmgpercent,
+                            kYellowShades, KORVATH_HIT_RESULTS(masatsuzetsugiakaushiburst))),
+        spacer(),
+        textRow(valueRow(txkey("Masatsu Zetsugi: Akaushi Burst HP"), [](const S& s) { return doubleText(s.allHP); })),
+        plainBar([](const S& s) { return s.allHP / 500.0; }, kGrey900)};
 }
 
 std::vector<PanelItem> zhongli() {
-    return {item(plain(txkey("Stone Stele Press DMG"), &S::stonestelepressdmgpercent, kYellow,
-                       KORVATH_HIT_RESULTS(stonestelepress))),
+    return {item(plainStoredBar(txkey("Stone Stele Press DMG"), &S::stonestelepressdmgpercent, kYellowShades,
+                                KORVATH_HIT_RESULTS(stonestelepress))),
             spacer(),
-            item(plain(txkey("Stone Stele Hold DMG"), &S::stonesteleholddmgpercent, kYellow,
-                       KORVATH_HIT_RESULTS(stonestelehold))),
+            item(plainStoredBar(txkey("Stone Stele Hold DMG"), &S::stonesteleholddmgpercent, kYellowShades,
+                                KORVATH_HIT_RESULTS(stonestelehold))),
             spacer(),
-            item(plain(txkey("Resonance DMG"), &S::resonancedmgpercent, kYellow, KORVATH_HIT_RESULTS(resonance))),
+            item(plainStoredBar(txkey("Resonance DMG"), &S::resonancedmgpercent, kYellowShades,
+                                KORVATH_HIT_RESULTS(resonance))),
             spacer(),
             labelledStatBar(valueRow(txkey("Jade Shield Absorption"),
                                      [](const S& s) { return doubleText(roundedTo(s.jadeshieldabsorption, 1)); }),
@@ -163,8 +153,8 @@ std::vector<PanelItem> zhongli() {
 }
 
 std::vector<PanelItem> yae() {
-    return {item(plain(txkey("Yakan Evocation: Sesshou Sakura DMG"), &S::sesshousakuradmgpercent, kPurple,
-                       KORVATH_HIT_RESULTS(sesshousakura)))};
+    return {item(plainStoredBar(txkey("Yakan Evocation: Sesshou Sakura DMG"), &S::sesshousakuradmgpercent,
+                                kPurpleShades, KORVATH_HIT_RESULTS(sesshousakura)))};
 }
 
 // A tile of a Hydro stored bar with its vaporize × 2.0 under it (blue label).
@@ -175,34 +165,36 @@ PanelItem hydroTile(StoredBarFn header) {
 std::vector<PanelItem> ayato() {
     BarLabel extra;
     extra.key(txkey("Shunsuiken Extra Damage")).text(":(450% × 2)");
-    return {hydroTile(plain(txkey("Shunsuiken 1-Hit Damage"), &S::shunsuikenhit1dmgpercent, kBlue,
-                            KORVATH_HIT_RESULTS(shunsuikenhit1))),
-            hydroTile(plain(txkey("Shunsuiken 2-Hit Damage"), &S::shunsuikenhit2dmgpercent, kBlue,
-                            KORVATH_HIT_RESULTS(shunsuikenhit2))),
-            hydroTile(plain(txkey("Shunsuiken 3-Hit Damage"), &S::shunsuikenhit3dmgpercent, kBlue,
-                            KORVATH_HIT_RESULTS(shunsuikenhit3))),
-            when(&S::ayatoc6On, hydroTile(storedBar(fixedLabel(extra), kBlue, KORVATH_HIT_RESULTS(shunsuikenextra)))),
-            hydroTile(plain(txkey("WaterIllusion Damage"), &S::waterillusiondmgpercent, kBlue,
-                            KORVATH_HIT_RESULTS(waterillusion)))};
+    return {
+        hydroTile(plainStoredBar(txkey("Shunsuiken 1-Hit Damage"), &S::shunsuikenhit1dmgpercent, kBlueShades,
+                                 KORVATH_HIT_RESULTS(shunsuikenhit1))),
+        hydroTile(plainStoredBar(txkey("Shunsuiken 2-Hit Damage"), &S::shunsuikenhit2dmgpercent, kBlueShades,
+                                 KORVATH_HIT_RESULTS(shunsuikenhit2))),
+        hydroTile(plainStoredBar(txkey("Shunsuiken 3-Hit Damage"), &S::shunsuikenhit3dmgpercent, kBlueShades,
+                                 KORVATH_HIT_RESULTS(shunsuikenhit3))),
+        when(&S::ayatoc6On, hydroTile(storedBar(fixedLabel(extra), kBlueShades, KORVATH_HIT_RESULTS(shunsuikenextra)))),
+        hydroTile(plainStoredBar(txkey("WaterIllusion Damage"), &S::waterillusiondmgpercent, kBlueShades,
+                                 KORVATH_HIT_RESULTS(waterillusion)))};
 }
 
 std::vector<PanelItem> xiangling() {
-    return {reactionTile(
-        plain(txkey("Guoba Attack Damage"), &S::guobaattackdmgpercent, kRed500, KORVATH_HIT_RESULTS(guobaattack)),
-        {{Amplifier::vaporize, 1.5}}, kLabelRed)};
+    return {reactionTile(plainStoredBar(txkey("Guoba Attack Damage"), &S::guobaattackdmgpercent, kRed500Shades,
+                                        KORVATH_HIT_RESULTS(guobaattack)),
+                         {{Amplifier::vaporize, 1.5}}, kLabelRed)};
 }
 
 std::vector<PanelItem> xingqiu() {
-    return {hydroTile(plain(txkey("Guhua Sword:Fatal Rainscreen 1hit Damage"), &S::fatalrainscreen1hitdmgpercent, kBlue,
-                            KORVATH_HIT_RESULTS(fatalrainscreen1hit))),
-            spacer(),
-            hydroTile(plain(txkey("Guhua Sword:Fatal Rainscreen 2hit Damage"), &S::fatalrainscreen2hitdmgpercent, kBlue,
-                            KORVATH_HIT_RESULTS(fatalrainscreen2hit)))};
+    return {
+        hydroTile(plainStoredBar(txkey("Guhua Sword:Fatal Rainscreen 1hit Damage"), &S::fatalrainscreen1hitdmgpercent,
+                                 kBlueShades, KORVATH_HIT_RESULTS(fatalrainscreen1hit))),
+        spacer(),
+        hydroTile(plainStoredBar(txkey("Guhua Sword:Fatal Rainscreen 2hit Damage"), &S::fatalrainscreen2hitdmgpercent,
+                                 kBlueShades, KORVATH_HIT_RESULTS(fatalrainscreen2hit)))};
 }
 
 std::vector<PanelItem> yelan() {
-    return {hydroTile(plain(txkey("Lingering Lifeline Damage"), &S::lingeringlifelinedmgpercent, kBlue,
-                            KORVATH_HIT_RESULTS(lingeringlifeline)))};
+    return {hydroTile(plainStoredBar(txkey("Lingering Lifeline Damage"), &S::lingeringlifelinedmgpercent, kBlueShades,
+                                     KORVATH_HIT_RESULTS(lingeringlifeline)))};
 }
 
 std::vector<PanelItem> tartaglia() {
@@ -213,23 +205,30 @@ std::vector<PanelItem> tartaglia() {
         body.push_back(item(std::move(bar)));
         body.push_back(spacer());
     };
-    add(plain(txkey("Raging Tide Stance Change Damage"), &S::ragingtidestancechangedmgpercent, kBlue,
-              KORVATH_HIT_RESULTS(ragingtidestancechange)));
-    add(plain(txkey("1-Hit Damage"), &S::ragingtidehit1dmgpercent, kBlue, KORVATH_HIT_RESULTS(ragingtidehit1)));
-    add(plain(txkey("2-Hit Damage"), &S::ragingtidehit2dmgpercent, kBlue, KORVATH_HIT_RESULTS(ragingtidehit2)));
-    add(plain(txkey("3-Hit Damage"), &S::ragingtidehit3dmgpercent, kBlue, KORVATH_HIT_RESULTS(ragingtidehit3)));
-    add(plain(txkey("4-Hit Damage"), &S::ragingtidehit4dmgpercent, kBlue, KORVATH_HIT_RESULTS(ragingtidehit4)));
-    add(plain(txkey("5-Hit Damage"), &S::ragingtidehit5dmgpercent, kBlue, KORVATH_HIT_RESULTS(ragingtidehit5)));
-    add(plain(txkey("6-Hit Damage"), &S::ragingtidehit6dmgpercent, kBlue, KORVATH_HIT_RESULTS(ragingtidehit6)));
+    add(plainStoredBar(txkey("Raging Tide Stance Change Damage"), &S::ragingtidestancechangedmgpercent, kBlueShades,
+                       KORVATH_HIT_RESULTS(ragingtidestancechange)));
+    add(plainStoredBar(txkey("1-Hit Damage"), &S::ragingtidehit1dmgpercent, kBlueShades,
+                       KORVATH_HIT_RESULTS(ragingtidehit1)));
+    add(plainStoredBar(txkey("2-Hit Damage"), &S::ragingtidehit2dmgpercent, kBlueShades,
+                       KORVATH_HIT_RESULTS(ragingtidehit2)));
+    add(plainStoredBar(txkey("3-Hit Damage"), &S::ragingtidehit3dmgpercent, kBlueShades,
+                       KORVATH_HIT_RESULTS(ragingtidehit3)));
+    add(plainStoredBar(txkey("4-Hit Damage"), &S::ragingtidehit4dmgpercent, kBlueShades,
+                       KORVATH_HIT_RESULTS(ragingtidehit4)));
+    add(plainStoredBar(txkey("5-Hit Damage"), &S::ragingtidehit5dmgpercent, kBlueShades,
+                       KORVATH_HIT_RESULTS(ragingtidehit5)));
+    add(plainStoredBar(txkey("6-Hit Damage"), &S::ragingtidehit6dmgpercent, kBlueShades,
+                       KORVATH_HIT_RESULTS(ragingtidehit6)));
     add(storedBar(
         [](const S& s) {
             BarLabel l;
             l.key(txkey("Charged Attack Damage")).text(":(").fixedOneDecimal(s.ragingtidechargedatkdmgpercent).text("%)");
             return l;
         },
-        kBlue, KORVATH_HIT_RESULTS(ragingtidechargedatk)));
-    add(plain(txkey("Riptide Slash Damage"), &S::riptideslashdmgpercent, kBlue, KORVATH_HIT_RESULTS(riptideslash)));
-    return {tile(storedBar(fixedLabel(header), kBlue, KORVATH_HIT_RESULTS(ragingtidenatkall)), std::move(body))};
+        kBlueShades, KORVATH_HIT_RESULTS(ragingtidechargedatk)));
+    add(plainStoredBar(txkey("Riptide Slash Damage"), &S::riptideslashdmgpercent, kBlueShades,
+                       KORVATH_HIT_RESULTS(riptideslash)));
+    return {tile(storedBar(fixedLabel(header), kBlueShades, KORVATH_HIT_RESULTS(ragingtidenatkall)), std::move(body))};
 }
 
 std::vector<PanelItem> kokomi() {
@@ -239,7 +238,7 @@ std::vector<PanelItem> kokomi() {
                     l.key(txkey("Bake Kurage Damage")).text(":(").fixedOneDecimal(s.kuragedmgpercent).text("%)");
                     return l;
                 },
-                kBlue, KORVATH_HIT_RESULTS(kurage))),
+                kBlueShades, KORVATH_HIT_RESULTS(kurage))),
             spacer(),
             textRow(valueRow(txkey("Bake Kurage Regeneration"),
                              [](const S& s) { return fixedText(s.kurageregeneration, 1); })),
@@ -247,8 +246,8 @@ std::vector<PanelItem> kokomi() {
 }
 
 std::vector<PanelItem> tighnari() {
-    return {item(plain(txkey("Vijnana-Phala Mine DMG"), &S::vijnanaphalaminedmgpercent, kLightGreen,
-                       KORVATH_HIT_RESULTS(vijnanaphalamine)))};
+    return {item(plainStoredBar(txkey("Vijnana-Phala Mine DMG"), &S::vijnanaphalaminedmgpercent, kLightGreenShades,
+                                KORVATH_HIT_RESULTS(vijnanaphalamine)))};
 }
 
 constexpr std::array<CharacterBlock, 16> kBlocks{{

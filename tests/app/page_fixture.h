@@ -1,6 +1,7 @@
 #pragma once
 // The calculator page in a navigation stack, shown offscreen in English with theme 0 on the
 // desktop; each test starts from cleared preferences.
+#include <tuple>
 #include <QPushButton>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -16,22 +17,14 @@
 #include "calculator/ui/my_home_page.h"
 #include "calculator/ui/app_links_ui.h"
 #include "calculator/ui/navigation.h"
+#include "support/page_in_stack.h"
 
 namespace korvath::testing_support {
 
 struct PageFixture : ::testing::Test {
     void SetUp() override {
-        QSettings().clear();
-        Localizer::instance().initialize("en_US");
-        Localizer::instance().setLanguage("en");
-        ThemeSwitcher::instance().switchTo(0);
         Platform::setIOSForTesting(false);
-        nav = std::make_unique<Navigator>();
-        page = new MyHomePage(nav.get());
-        nav->setRoot(page);
-        nav->resize(900, 700);
-        nav->show();
-        page->flushRedraw();
+        std::tie(nav, page) = showFreshPage();
     }
     void TearDown() override {
         nav.reset();

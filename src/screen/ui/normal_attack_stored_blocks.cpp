@@ -15,14 +15,6 @@ namespace {
 using S = MyHomePageState;
 using A = StandardAttack;
 
-constexpr BarShades kLightBlue2{"light blue", 200, 400, 600};
-constexpr BarShades kRed2{"red", 200, 400, 600};
-constexpr BarShades kRed5{"red", 500, 700, 900};
-constexpr BarShades kPurple5{"purple", 500, 700, 900};
-constexpr BarShades kBlue2{"blue", 200, 400, 600};
-constexpr BarShades kYellow6{"yellow", 600, 700, 800};
-constexpr BarShades kLightGreen5{"light green", 500, 700, 900};
-
 // A standard attack with its suffix, showing `fields` (the generic chain's when not given).
 StoredBarFn standardStored(A a, std::string_view suffix = "%)", BarShades shades = kGreyShades,
                            ResultFields fields = {}) {
@@ -110,7 +102,7 @@ QWidget* shownWhile(const PanelContext& ctx, bool S::*on, std::initializer_list<
 
 void ganyuChargedBlock(const PanelContext& ctx, QBoxLayout* column) {
     const StoredBarFn header = keyedStored(txkey("Charged Aim Shoot Damage"), &S::ganyucaimdmgpercent, "%)",
-                                           kLightBlue2, KORVATH_HIT_RESULTS(ganyucaim));
+                                           kLightBlueShades, KORVATH_HIT_RESULTS(ganyucaim));
     ExpansionTile* tile = storedTile(ctx, header, 0);
     addBody(ctx, tile,
             {standardStored(A::hit1), standardStored(A::hit2), standardStored(A::hit3), standardStored(A::hit4),
@@ -122,11 +114,11 @@ void ganyuChargedBlock(const PanelContext& ctx, QBoxLayout* column) {
 
 void ganyuFrostflakeBlock(const PanelContext& ctx, QBoxLayout* column) {
     const StoredBarFn headers[] = {
-        keyedStored(txkey("Frostflake Arrow"), &S::frostflakedmgpercent, "%)", kLightBlue2,
+        keyedStored(txkey("Frostflake Arrow"), &S::frostflakedmgpercent, "%)", kLightBlueShades,
                     KORVATH_HIT_RESULTS(frostflake)),
-        keyedStored(txkey("Frostflake Bloom"), &S::frostflakebloomdmgpercent, "%)", kLightBlue2,
+        keyedStored(txkey("Frostflake Bloom"), &S::frostflakebloomdmgpercent, "%)", kLightBlueShades,
                     KORVATH_HIT_RESULTS(frostflakebloom)),
-        fixedStored(txkey("Frostflake Arrow All"), "", kLightBlue2, KORVATH_HIT_RESULTS(frostflakeall)),
+        fixedStored(txkey("Frostflake Arrow All"), "", kLightBlueShades, KORVATH_HIT_RESULTS(frostflakeall)),
     };
     int n = 1;
     for (const StoredBarFn& header : headers) {
@@ -139,7 +131,7 @@ void ganyuFrostflakeBlock(const PanelContext& ctx, QBoxLayout* column) {
 void yoimiyaTileBlock(const PanelContext& ctx, QBoxLayout* column) {
     ExpansionTile* tile = storedTile(ctx,
                                      keyedStored(txkey("Charged Aim Shoot Damage"), &S::yoimiyacaimdmgpercent, "%)",
-                                                 kRed2, KORVATH_HIT_RESULTS(yoimiyacaim)),
+                                                 kRed200Shades, KORVATH_HIT_RESULTS(yoimiyacaim)),
                                      0);
     addBody(ctx, tile,
             {standardStored(A::hit1, "% × 2)"), standardStored(A::hit2), standardStored(A::hit3),
@@ -150,8 +142,8 @@ void yoimiyaTileBlock(const PanelContext& ctx, QBoxLayout* column) {
 
 void yoimiyaKindlingBlock(const PanelContext& ctx, QBoxLayout* column) {
     column->addWidget(gap());
-    column->addWidget(storedTriple(ctx, keyedStored(txkey("Kindling Arrow"), &S::kindlingdmgpercent, "% × 3)", kRed2,
-                                                    KORVATH_HIT_RESULTS(kindlingarrow))));
+    column->addWidget(storedTriple(ctx, keyedStored(txkey("Kindling Arrow"), &S::kindlingdmgpercent, "% × 3)",
+                                                    kRed200Shades, KORVATH_HIT_RESULTS(kindlingarrow))));
 }
 
 void ayakaComboBlock(const PanelContext& ctx, QBoxLayout* column) {
@@ -167,20 +159,20 @@ void ayakaSenhoBlock(const PanelContext& ctx, QBoxLayout* column) {
             .text(":(")
             .shortest(s.chargedattackdmgpercent)
             .text("% × 3)");
-        b.shades = kLightBlue2;
+        b.shades = kLightBlueShades;
         b.values = storedValues(s, KORVATH_HIT_RESULTS(cyrochargedatk));
         return b;
     };
     ExpansionTile* tile = storedTile(ctx, header, 1);
     addBody(ctx, tile,
-            {standardStored(A::hit1, "%)", kLightBlue2, KORVATH_HIT_RESULTS(cyrohit1)),
-             standardStored(A::hit2, "%)", kLightBlue2, KORVATH_HIT_RESULTS(cyrohit2)),
-             standardStored(A::hit3, "%)", kLightBlue2, KORVATH_HIT_RESULTS(cyrohit3)),
-             standardStored(A::hit4, "% × 3)", kLightBlue2, KORVATH_HIT_RESULTS(cyrohit4)),
-             standardStored(A::hit5, "%)", kLightBlue2, KORVATH_HIT_RESULTS(cyrohit5)),
-             standardStored(A::plunge, "%)", kLightBlue2, KORVATH_HIT_RESULTS(cyroplunge)),
-             standardStored(A::lplunge, "%)", kLightBlue2, KORVATH_HIT_RESULTS(cyrolplunge)),
-             standardStored(A::hplunge, "%)", kLightBlue2, KORVATH_HIT_RESULTS(cyrohplunge))});
+            {standardStored(A::hit1, "%)", kLightBlueShades, KORVATH_HIT_RESULTS(cyrohit1)),
+             standardStored(A::hit2, "%)", kLightBlueShades, KORVATH_HIT_RESULTS(cyrohit2)),
+             standardStored(A::hit3, "%)", kLightBlueShades, KORVATH_HIT_RESULTS(cyrohit3)),
+             standardStored(A::hit4, "% × 3)", kLightBlueShades, KORVATH_HIT_RESULTS(cyrohit4)),
+             standardStored(A::hit5, "%)", kLightBlueShades, KORVATH_HIT_RESULTS(cyrohit5)),
+             standardStored(A::plunge, "%)", kLightBlueShades, KORVATH_HIT_RESULTS(cyroplunge)),
+             standardStored(A::lplunge, "%)", kLightBlueShades, KORVATH_HIT_RESULTS(cyrolplunge)),
+             standardStored(A::hplunge, "%)", kLightBlueShades, KORVATH_HIT_RESULTS(cyrohplunge))});
     column->addWidget(tile);
 }
 
@@ -190,7 +182,7 @@ void raidenBlock(const PanelContext& ctx, QBoxLayout* column) {
 }
 
 void hutaoBlock(const PanelContext& ctx, QBoxLayout* column) {
-    const ShadesFn shades = [](const S& s) { return s.hutaoparamitaOn ? kRed2 : kGreyShades; };
+    const ShadesFn shades = [](const S& s) { return s.hutaoparamitaOn ? kRed200Shades : kGreyShades; };
     const StoredBarFn header = shadedBy(keyedStored(txkey("Charged Attack Damage"), &S::chargedattackdmgpercent, "% )",
                                                     kGreyShades, KORVATH_HIT_RESULTS(hutaochargedatk)),
                                         shades);
@@ -213,7 +205,7 @@ void hutaoBlock(const PanelContext& ctx, QBoxLayout* column) {
 }
 
 void ittoBlock(const PanelContext& ctx, QBoxLayout* column) {
-    const ShadesFn shades = [](const S& s) { return s.ittoroyaldescentOn ? kYellow6 : kGreyShades; };
+    const ShadesFn shades = [](const S& s) { return s.ittoroyaldescentOn ? kYellowShades : kGreyShades; };
     ExpansionTile* tile = damageTile(ctx, normalTileKey(ctx, 0));
     tile->headerColumn()->addWidget(storedTriple(
         ctx, shadedBy(keyedStored(txkey("Arataki Kesagiri Combo Slash"), &S::aratakikesagiricomboslashdmgpercent, "%)",
@@ -260,15 +252,15 @@ void zhongliBlock(const PanelContext& ctx, QBoxLayout* column) {
 void yaeBlock(const PanelContext& ctx, QBoxLayout* column) {
     ExpansionTile* tile = storedTile(ctx,
                                      keyedStored(txkey("Charged Attack Damage"), &S::chargedattackdmgpercent, "% )",
-                                                 kPurple5, KORVATH_HIT_RESULTS(yaechargedatk)),
+                                                 kPurpleShades, KORVATH_HIT_RESULTS(yaechargedatk)),
                                      0);
     addBody(ctx, tile,
-            {standardStored(A::hit1, "% × 2)", kPurple5, KORVATH_HIT_RESULTS(yaehit1)),
-             standardStored(A::hit2, "%)", kPurple5, KORVATH_HIT_RESULTS(yaehit2)),
-             standardStored(A::hit3, "%)", kPurple5, KORVATH_HIT_RESULTS(yaehit3)),
-             standardStored(A::plunge, "%)", kPurple5, KORVATH_HIT_RESULTS(yaeplunge)),
-             standardStored(A::lplunge, "%)", kPurple5, KORVATH_HIT_RESULTS(yaelplunge)),
-             standardStored(A::hplunge, "%)", kPurple5, KORVATH_HIT_RESULTS(yaehplunge))});
+            {standardStored(A::hit1, "% × 2)", kPurpleShades, KORVATH_HIT_RESULTS(yaehit1)),
+             standardStored(A::hit2, "%)", kPurpleShades, KORVATH_HIT_RESULTS(yaehit2)),
+             standardStored(A::hit3, "%)", kPurpleShades, KORVATH_HIT_RESULTS(yaehit3)),
+             standardStored(A::plunge, "%)", kPurpleShades, KORVATH_HIT_RESULTS(yaeplunge)),
+             standardStored(A::lplunge, "%)", kPurpleShades, KORVATH_HIT_RESULTS(yaelplunge)),
+             standardStored(A::hplunge, "%)", kPurpleShades, KORVATH_HIT_RESULTS(yaehplunge))});
     column->addWidget(tile);
 }
 
@@ -281,7 +273,7 @@ void xianglingBlock(const PanelContext& ctx, QBoxLayout* column) {
     ExpansionTile* tile = comboTile(ctx, {{A::hit1}, {A::hit2}, {A::hit3, "% × 2)"}, {A::hit4, "% × 4)"}, {A::hit5},
                                           {A::charged, "% × 3)"}, {A::plunge}, {A::lplunge}, {A::hplunge}});
     const StoredBarFn oil =
-        fixedStored(txkey("Oil Meets Fire Damage"), ":(75%)", kRed5, KORVATH_HIT_RESULTS(oilmeetsfire));
+        fixedStored(txkey("Oil Meets Fire Damage"), ":(75%)", kRed500Shades, KORVATH_HIT_RESULTS(oilmeetsfire));
     tile->bodyColumn()->addWidget(shownWhile(
         ctx, &S::xianglingc2On,
         {storedTriple(ctx, oil), gap(), amplifiedTriple(ctx, oil, Amplifier::vaporize, 1.5, kLabelRed), gap()}));
@@ -308,14 +300,14 @@ void xingqiuBlock(const PanelContext& ctx, QBoxLayout* column) {
 
 void yelanBlock(const PanelContext& ctx, QBoxLayout* column) {
     const StoredBarFn barb = keyedStored(txkey("Breakthrough Barb Damage"), &S::breakthroughbarbdmgpercent, "%)",
-                                         kBlue2, KORVATH_HIT_RESULTS(breakthroughbarb));
+                                         kBlueShades, KORVATH_HIT_RESULTS(breakthroughbarb));
     ExpansionTile* tile = storedTile(ctx, barb, 0);
     addAmplified(ctx, tile->bodyColumn(), barb, Amplifier::vaporize, 2.0, kLabelBlue);
     addBody(ctx, tile,
             {standardStored(A::hit1), standardStored(A::hit2), standardStored(A::hit3), standardStored(A::hit4),
              standardStored(A::aim), standardStored(A::plunge), standardStored(A::lplunge),
              standardStored(A::hplunge)});
-    const StoredBarFn aimed = keyedStored(txkey("Charged Aim Shoot Damage"), &S::yelancaimdmgpercent, "%)", kBlue2,
+    const StoredBarFn aimed = keyedStored(txkey("Charged Aim Shoot Damage"), &S::yelancaimdmgpercent, "%)", kBlueShades,
                                           KORVATH_HIT_RESULTS(yelancaim));
     addWithGap(tile->bodyColumn(), storedTriple(ctx, aimed));
     addAmplified(ctx, tile->bodyColumn(), aimed, Amplifier::vaporize, 2.0, kLabelBlue);
@@ -323,7 +315,7 @@ void yelanBlock(const PanelContext& ctx, QBoxLayout* column) {
     column->addWidget(gap());
 
     const StoredBarFn special = keyedStored(txkey("Special Breakthrough Barb Damage"), &S::breakthroughbarbdmgpercent,
-                                            "% * 156%)", kBlue2, KORVATH_HIT_RESULTS(spbreakthroughbarb));
+                                            "% * 156%)", kBlueShades, KORVATH_HIT_RESULTS(spbreakthroughbarb));
     ExpansionTile* second = storedTile(ctx, special, 1);
     addAmplified(ctx, second->bodyColumn(), special, Amplifier::vaporize, 2.0, kLabelBlue);
     const S& s = ctx.state();
@@ -335,25 +327,25 @@ void tartagliaBlock(const PanelContext& ctx, QBoxLayout* column) {
     ExpansionTile* tile = comboTile(ctx, {{A::hit1}, {A::hit2}, {A::hit3}, {A::hit4}, {A::hit5}, {A::hit6}, {A::aim},
                                           {A::plunge}, {A::lplunge}, {A::hplunge}});
     addBody(ctx, tile,
-            {keyedStored(txkey("Charged Aim Shoot Damage"), &S::tartagliacaimdmgpercent, "%)", kBlue2,
+            {keyedStored(txkey("Charged Aim Shoot Damage"), &S::tartagliacaimdmgpercent, "%)", kBlueShades,
                          KORVATH_HIT_RESULTS(tartagliacaim)),
-             keyedStored(txkey("Riptide Flash Damage"), &S::riptideflashdmgpercent, "% × 3)", kBlue2,
+             keyedStored(txkey("Riptide Flash Damage"), &S::riptideflashdmgpercent, "% × 3)", kBlueShades,
                          KORVATH_HIT_RESULTS(riptideflash)),
-             keyedStored(txkey("Riptide Burst Damage"), &S::riptideburstdmgpercent, "%)", kBlue2,
+             keyedStored(txkey("Riptide Burst Damage"), &S::riptideburstdmgpercent, "%)", kBlueShades,
                          KORVATH_HIT_RESULTS(riptideburst))});
     column->addWidget(tile);
     column->addWidget(gap());
 }
 
 void kokomiBlock(const PanelContext& ctx, QBoxLayout* column) {
-    ExpansionTile* tile = storedTile(ctx, standardStored(A::charged, "% )", kBlue2), 0);
+    ExpansionTile* tile = storedTile(ctx, standardStored(A::charged, "% )", kBlueShades), 0);
     addBody(ctx, tile,
-            {standardStored(A::hit1, "% × 2)", kBlue2), standardStored(A::hit2, "%)", kBlue2),
-             standardStored(A::hit3, "%)", kBlue2), standardStored(A::plunge, "%)", kBlue2),
-             standardStored(A::lplunge, "%)", kBlue2), standardStored(A::hplunge, "%)", kBlue2)});
+            {standardStored(A::hit1, "% × 2)", kBlueShades), standardStored(A::hit2, "%)", kBlueShades),
+             standardStored(A::hit3, "%)", kBlueShades), standardStored(A::plunge, "%)", kBlueShades),
+             standardStored(A::lplunge, "%)", kBlueShades), standardStored(A::hplunge, "%)", kBlueShades)});
     tile->bodyColumn()->addWidget(
         shownWhile(ctx, &S::kokomic1On,
-                   {storedTriple(ctx, fixedStored(txkey("Swimming Fish Damage"), ":(30%HP)", kBlue2,
+                   {storedTriple(ctx, fixedStored(txkey("Swimming Fish Damage"), ":(30%HP)", kBlueShades,
                                                   KORVATH_HIT_RESULTS(kokomiconstellation1)))}));
     column->addWidget(tile);
 }
@@ -361,7 +353,7 @@ void kokomiBlock(const PanelContext& ctx, QBoxLayout* column) {
 void tighnariBlock(const PanelContext& ctx, QBoxLayout* column) {
     ExpansionTile* tile = storedTile(ctx,
                                      keyedStored(txkey("Charged Aim Shoot Damage"), &S::tighnaricaimdmgpercent, "%)",
-                                                 kLightGreen5, KORVATH_HIT_RESULTS(tighnaricaim)),
+                                                 kLightGreenShades, KORVATH_HIT_RESULTS(tighnaricaim)),
                                      0);
     addBody(ctx, tile,
             {standardStored(A::hit1, "% × 2)"), standardStored(A::hit2), standardStored(A::hit3, "% * 2)"),
@@ -370,14 +362,16 @@ void tighnariBlock(const PanelContext& ctx, QBoxLayout* column) {
     column->addWidget(tile);
     column->addWidget(gap());
     column->addWidget(storedTriple(ctx, keyedStored(txkey("Wreath Arrow DMG"), &S::wreatharrowdmgpercent, "%)",
-                                                    kLightGreen5, KORVATH_HIT_RESULTS(wreatharrow))));
+                                                    kLightGreenShades, KORVATH_HIT_RESULTS(wreatharrow))));
     column->addWidget(gap());
-    column->addWidget(storedTriple(ctx, keyedStored(txkey("Clusterbloom Arrow DMG"), &S::clusterbloomarrowdmgpercent,
-                                                    "% * 4)", kLightGreen5, KORVATH_HIT_RESULTS(clusterbloomarrow))));
+    column->addWidget(
+        storedTriple(ctx, keyedStored(txkey("Clusterbloom Arrow DMG"), &S::clusterbloomarrowdmgpercent, "% * 4)",
+                                      kLightGreenShades, KORVATH_HIT_RESULTS(clusterbloomarrow))));
     column->addWidget(gap());
-    column->addWidget(shownWhile(ctx, &S::tighnaric6On,
-                                 {storedTriple(ctx, fixedStored(txkey("Clusterbloom Arrow DMG"), ":(150%)", kLightGreen5,
-                                                                KORVATH_HIT_RESULTS(addtionalclusterbloomarrow)))}));
+    column->addWidget(
+        shownWhile(ctx, &S::tighnaric6On,
+                   {storedTriple(ctx, fixedStored(txkey("Clusterbloom Arrow DMG"), ":(150%)", kLightGreenShades,
+                                                  KORVATH_HIT_RESULTS(addtionalclusterbloomarrow)))}));
 }
 
 }  // namespace korvath

@@ -1,5 +1,6 @@
 // "Paste Build", "Export Data" and "Import Data" on a real calculator page, offscreen, with the
 // file dialogs answered at once with paths in a temporary folder.
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include "exchange/ui/build_file.h"
 #include "exchange/ui/paste_build.h"
 #include "widgets/snack_bar.h"
+#include "support/page_in_stack.h"
 
 using namespace korvath;
 
@@ -29,16 +31,7 @@ namespace {
 
 struct BuildExchangeFixture : ::testing::Test {
     void SetUp() override {
-        QSettings().clear();
-        Localizer::instance().initialize("en_US");
-        Localizer::instance().setLanguage("en");
-        ThemeSwitcher::instance().switchTo(0);
-        nav = std::make_unique<Navigator>();
-        page = new MyHomePage(nav.get());
-        nav->setRoot(page);
-        nav->resize(900, 700);
-        nav->show();
-        page->flushRedraw();
+        std::tie(nav, page) = testing_support::showFreshPage();
         ASSERT_TRUE(dir.isValid());
     }
     void TearDown() override {

@@ -1,5 +1,6 @@
 // The UID import dialog on a real calculator page, fetching from a showcase service that the
 // test runs on 127.0.0.1.
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include "support/local_http_server.h"
 #include "support/showcase_reply.h"
 #include "widgets/snack_bar.h"
+#include "support/page_in_stack.h"
 
 using namespace korvath;
 using namespace korvath::testing_support;
@@ -45,17 +47,8 @@ struct UidDialogTest : ::testing::Test {
     void SetUp() override {
         qunsetenv("KORVATH_SHOWCASE_SERVER");
         qunsetenv("KORVATH_APP_VERSION");
-        QSettings().clear();
-        Localizer::instance().initialize("en_US");
-        Localizer::instance().setLanguage("en");
-        ThemeSwitcher::instance().switchTo(0);
         Platform::setIOSForTesting(false);
-        nav = std::make_unique<Navigator>();
-        page = new MyHomePage(nav.get());
-        nav->setRoot(page);
-        nav->resize(900, 700);
-        nav->show();
-        page->flushRedraw();
+        std::tie(nav, page) = showFreshPage();
         ASSERT_TRUE(server.start());
         QSettings().setValue("showcaseServer", server.baseUrl());
     }

@@ -1,5 +1,6 @@
 // The drawer's "App Icon" and "Setup Widget" entries, reached through a platform that says
 // iOS, push their pages; the app link opens the companion page too.
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include "calculator/ui/navigation.h"
 #include "pages/ui/app_icon_page.h"
 #include "pages/ui/app_widget_page.h"
+#include "support/page_in_stack.h"
 
 using namespace korvath;
 
@@ -22,17 +24,8 @@ namespace {
 
 struct SettingsEntries : ::testing::Test {
     void SetUp() override {
-        QSettings().clear();
-        Localizer::instance().initialize("en_US");
-        Localizer::instance().setLanguage("en");
-        ThemeSwitcher::instance().switchTo(0);
         Platform::setIOSForTesting(true);
-        nav = std::make_unique<Navigator>();
-        page = new MyHomePage(nav.get());
-        nav->setRoot(page);
-        nav->resize(900, 700);
-        nav->show();
-        page->flushRedraw();
+        std::tie(nav, page) = testing_support::showFreshPage();
         page->drawer()->open();
     }
     void TearDown() override {

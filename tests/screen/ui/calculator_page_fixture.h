@@ -1,6 +1,7 @@
 #pragma once
 // The whole calculator page as the app builds it (page shell, calculator screen), in English
 // with Ganyu's theme, in a window whose size each test chooses.
+#include <tuple>
 #include <QApplication>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -12,22 +13,14 @@
 #include "calculator/ui/my_home_page.h"
 #include "calculator/ui/navigation.h"
 #include "screen/ui/page_frame.h"
+#include "support/page_in_stack.h"
 
 namespace korvath::testing_support {
 
 class CalculatorPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QSettings().clear();
-        Localizer::instance().initialize("en_US");
-        Localizer::instance().setLanguage("en");
-        ThemeSwitcher::instance().switchTo(0);
-        nav = std::make_unique<Navigator>();
-        page = new MyHomePage(nav.get());
-        nav->setRoot(page);
-        installCalculatorScreen(*page);
-        nav->resize(1600, 1000);
-        nav->show();
+        std::tie(nav, page) = showFreshPage(1600, 1000, [](MyHomePage& p) { installCalculatorScreen(p); });
         settle();
     }
     void TearDown() override {

@@ -3,10 +3,10 @@
 // screen/computed_bars_fixture.h; the expected texts are worked by hand), and a "redraw" runs the
 // panel's closures. The last tests use the whole page: a character switch rebuilds the panel's
 // block, any other redraw only refreshes it.
-#include <QPointer>
-#include <QTest>
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "screen/computed_bars_fixture.h"
 #include "screen/ui/damage_blocks.h"
 #include "screen/ui/panel_slots.h"
+#include "stand_in_page.h"
 #include "widgets/animated_bar.h"
 #include "widgets/expansion_tile.h"
 #include "widgets/keyed_container.h"
@@ -24,31 +25,7 @@
 namespace korvath {
 namespace {
 
-class StandInPage : public PageHost {
-public:
-    MyHomePageState& state() override { return state_; }
-    void requestRedraw(std::function<void()> fn) override {
-        if (fn) fn();
-        redraw();
-    }
-    void setLabel(std::optional<std::string>) override {}
-    QWidget* dialogParent() override { return nullptr; }
-
-    // Runs the closures of live widgets, as the page's redraw does after its build pass.
-    void redraw() {
-        for (std::size_t i = 0; i < refreshers_.size(); ++i)
-            if (refreshers_[i].first) refreshers_[i].second();
-    }
-    PanelContext context() {
-        return PanelContext(*this, [this](QObject* owner, std::function<void()> fn) {
-            refreshers_.emplace_back(owner, std::move(fn));
-        });
-    }
-
-private:
-    MyHomePageState state_;
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> refreshers_;
-};
+using testing::StandInPage;
 
 class PanelTest : public ::testing::Test {
 protected:

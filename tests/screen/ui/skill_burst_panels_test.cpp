@@ -3,9 +3,9 @@
 // stay as they are (DEF 0.5, resistance 0.9, no bonus, crit rate 50, crit damage 100: a hit of
 // base B shows 0.45 B, 0.675 B and 0.9 B; the texts are worked by hand); a "redraw" runs the
 // panel's closures. The last tests use the whole page.
-#include <QPointer>
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "data/character_table.h"
 #include "screen/computed_bars_fixture.h"
 #include "screen/ui/panel_slots.h"
+#include "stand_in_page.h"
 #include "widgets/animated_bar.h"
 #include "widgets/expansion_tile.h"
 #include "widgets/keyed_container.h"
@@ -23,31 +24,7 @@
 namespace korvath {
 namespace {
 
-class StandInPage : public PageHost {
-public:
-    MyHomePageState& state() override { return state_; }
-    void requestRedraw(std::function<void()> fn) override {
-        if (fn) fn();
-        redraw();
-    }
-    void setLabel(std::optional<std::string>) override {}
-    QWidget* dialogParent() override { return nullptr; }
-
-    // Runs the closures of live widgets, as the page's redraw does after its build pass.
-    void redraw() {
-        for (std::size_t i = 0; i < refreshers_.size(); ++i)
-            if (refreshers_[i].first) refreshers_[i].second();
-    }
-    PanelContext context() {
-        return PanelContext(*this, [this](QObject* owner, std::function<void()> fn) {
-            refreshers_.emplace_back(owner, std::move(fn));
-        });
-    }
-
-private:
-    MyHomePageState state_;
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> refreshers_;
-};
+using testing::StandInPage;
 
 class SkillBurstPanelTest : public ::testing::Test {
 protected:
