@@ -16,12 +16,9 @@ namespace {
 
 using testing::outline;
 using testing::shownBar;
+using testing::expectValues;
 using testing::statedTotals;
 using Lines = std::vector<std::string>;
-
-void expectValues(const BarValues& got, const BarValues& want, const std::string& context = {}) {
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 1e-9 * std::abs(want[i]) + 1e-12) << context << " " << i;
-}
 
 TEST(ElementalBurstBlocks, FourCharactersHaveNoBurstPanelEveryOtherHasABlock) {
     for (const auto& c : charactertable) {

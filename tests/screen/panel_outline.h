@@ -6,6 +6,7 @@
 // and every shown bar with its values, to pick one by its label.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -82,6 +83,12 @@ inline ShownBar shownBar(const std::vector<PanelItem>& items, const MyHomePageSt
         if (b.label.rfind(prefix, 0) == 0) return b;
     ADD_FAILURE() << "no shown bar starts with " << prefix;
     return {};
+}
+
+// Expects the three values of a bar to the ninth significant digit.
+inline void expectValues(const BarValues& got, const BarValues& want, const std::string& context = {}) {
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(got[i], want[i], 1e-9 * std::abs(want[i]) + 1e-12) << context << " " << i;
 }
 
 }  // namespace korvath::testing
