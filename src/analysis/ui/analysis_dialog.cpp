@@ -10,6 +10,7 @@
 #include "app/localization.h"
 #include "calculator/page_state.h"
 #include "calculator/ui/page_host.h"
+#include "widgets/dialog_barrier.h"
 
 namespace korvath {
 
@@ -22,7 +23,6 @@ constexpr int kMinimumWidth = 280;
 }  // namespace
 
 AnalysisDialog::AnalysisDialog(const MyHomePageState& state, QWidget* parent) : QDialog(parent) {
-    setModal(true);
     setObjectName("analysisDialog");
     buildAnalysisDialog(state);
     sizeToCards();
@@ -91,7 +91,7 @@ AnalysisDialog* showSimpleDialogC(PageHost& host) {
         // A card press hands "user1" on so that the page redraws; a dismissal hands nothing.
         host.setLabel(dialog->result());
     });
-    dialog->open();
+    openOverWindow(dialog);
     return dialog;
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/localization.h"
 #include "widgets/drag_scroll.h"
+#include "widgets/dialog_barrier.h"
 
 namespace korvath {
 
@@ -85,7 +86,6 @@ void PickerTile::paintEvent(QPaintEvent*) {
 }
 
 PickerDialog::PickerDialog(const QString& title, QWidget* parent) : QDialog(parent) {
-    setModal(true);
     setWindowTitle(title);
 
     auto* outer = new QVBoxLayout(this);
@@ -132,7 +132,7 @@ void openPickerDialog(PageHost& host, PickerDialog* dialog) {
         // A choice hands "user1" on so that the page redraws; a dismissal hands nothing.
         host.setLabel(dialog->chosenResult());
     });
-    dialog->open();
+    openOverWindow(dialog);
 }
 
 }  // namespace korvath

@@ -16,6 +16,7 @@
 #include "app/localization.h"
 #include "widgets/drag_scroll.h"
 #include "widgets/focus_wheel.h"
+#include "widgets/dialog_barrier.h"
 
 namespace korvath {
 
@@ -58,7 +59,6 @@ int sliderSteps(double value) { return static_cast<int>(std::lround(value * SubS
 
 SubStatEditor::SubStatEditor(PageHost& host, int slot, QWidget* parent) : QDialog(parent), host_(host), slot_(slot) {
     setObjectName(QStringLiteral("substateditor%1").arg(slot));
-    setModal(true);
     setWindowTitle(tx("Set artifact stats:"));
 
     auto* outer = new QVBoxLayout(this);
@@ -206,7 +206,7 @@ SubStatEditor* openSubStatEditor(PageHost& host, int slot) {
         // The editor closes only by dismissal: there is no result, so no redraw.
         host.setLabel(std::nullopt);
     });
-    dialog->open();
+    openOverWindow(dialog);
     return dialog;
 }
 

@@ -12,6 +12,7 @@
 #include "widgets/selectable_text.h"
 #include "widgets/snack_bar.h"
 #include "widgets/symbols.h"
+#include "widgets/dialog_barrier.h"
 
 namespace korvath {
 
@@ -20,7 +21,6 @@ ShareLinkDialog::ShareLinkDialog(QString id, UrlOpener opener, std::function<voi
     : QDialog(parent), id_(std::move(id)), opener_(std::move(opener)), notice_(std::move(notice)) {
     setObjectName("shareLinkDialog");
     setWindowTitle(tx("Share Link:"));
-    setModal(true);
     auto* column = new QVBoxLayout(this);
     auto* title = new QLabel(tx("Share Link:"), this);
     title->setTextFormat(Qt::PlainText);
@@ -67,7 +67,7 @@ ShareLinkDialog* showSimpleDialogs(MyHomePage& page, const QString& id) {
     QObject::connect(dialog, &QDialog::finished, &page, [alive] {
         if (alive) alive->setLabel(std::nullopt);
     });
-    dialog->open();
+    openOverWindow(dialog);
     return dialog;
 }
 

@@ -24,6 +24,7 @@
 #include "calculator/ui/placeholder_image.h"
 #include "data/character_table.h"
 #include "exchange/ui/http_client.h"
+#include "widgets/dialog_barrier.h"
 
 namespace korvath {
 
@@ -76,7 +77,6 @@ QPixmap characterIcon(const CharacterInfo& c) {
 
 UidImportDialog::UidImportDialog(MyHomePage& page) : QDialog(page.dialogParent()), page_(page) {
     setObjectName("uidImportDialog");
-    setModal(true);
     setWindowTitle(tx("Import from uid"));
     http_ = new HttpClient(this);
 
@@ -308,7 +308,7 @@ UidImportDialog* showSimpleDialogu(MyHomePage& page) {
         // The dialog closes only by dismissal: no result, so no redraw.
         page.setLabel(std::nullopt);
     });
-    dialog->open();
+    openOverWindow(dialog);
     return dialog;
 }
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "analysis/ui/analysis_card_view.h"
@@ -181,16 +182,23 @@ TEST_F(PageAnalysisTest, APressStoresUser1AndRedrawsThePageOnce) {
 }
 
 TEST_F(PageAnalysisTest, ADismissalWritesNothingAndRequestsNoRedraw) {
-    page->state().pagelabel = "before";
-    AnalysisDialog* dialog = openDialog();
-    ASSERT_NE(dialog, nullptr);
-    const int redraws = page->redrawCount();
-    QTest::keyClick(dialog, Qt::Key_Escape);
-    settle();
-    EXPECT_EQ(page->state().pagelabel, "before");
-    EXPECT_FALSE(page->redrawPending());
-    EXPECT_EQ(page->redrawCount(), redraws);
-    EXPECT_EQ(page->findChild<AnalysisDialog*>(), nullptr);
+    // Escape, and a press on the page outside the dialog.
+    const std::function<void(AnalysisDialog*)> dismissals[] = {
+        [](AnalysisDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); },
+        [this](AnalysisDialog*) { QTest::mouseClick(nav->windowHandle(), Qt::LeftButton, {}, QPoint(20, 300)); },
+    };
+    for (const auto& dismiss : dismissals) {
+        page->state().pagelabel = "before";
+        AnalysisDialog* dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        const int redraws = page->redrawCount();
+        dismiss(dialog);
+        settle();
+        EXPECT_EQ(page->state().pagelabel, "before");
+        EXPECT_FALSE(page->redrawPending());
+        EXPECT_EQ(page->redrawCount(), redraws);
+        EXPECT_EQ(page->findChild<AnalysisDialog*>(), nullptr);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "dialog_test_support.h"
 #include "data/weapon_catalogue.h"
 #include "equipment/weapon_stat_control.h"
+#include "widgets/dialog_barrier.h"
 
 using namespace korvath;
 
@@ -123,7 +124,10 @@ TEST_F(WeaponPickerTest, ChoosingATileEquipsTheWeaponClosesWithUser1AndRedraws) 
         WeaponPicker* picker = openWeaponPicker(host);
         ASSERT_NE(picker, nullptr);
         EXPECT_TRUE(picker->isVisible());
-        EXPECT_TRUE(picker->isModal());
+        // The page's window is covered by the picker's barrier while the picker is open.
+        auto* barrier = host.parent.findChild<DialogBarrier*>();
+        ASSERT_NE(barrier, nullptr);
+        EXPECT_EQ(barrier->dialog(), picker);
         EXPECT_EQ(host.parent.findChild<WeaponPicker*>(), picker);
 
         WeaponTile* tile = picker->tile(c.key);

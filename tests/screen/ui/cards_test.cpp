@@ -3,9 +3,12 @@
 // card, the app bar and the weapon; a set or main-stat choice reaches the state and the totals;
 // the sub-stat summary lists what is switched on; a focused field keeps focus while it redraws.
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QStyle>
@@ -13,6 +16,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 #include "calculator/handlers.h"
 #include "calculator/ui/drawer.h"
@@ -25,6 +31,9 @@
 #include "equipment/ui/set_chooser.h"
 #include "equipment/ui/sub_stat_editor.h"
 #include "equipment/ui/weapon_picker.h"
+#include "analysis/ui/analysis_dialog.h"
+#include "exchange/ui/share_link_dialog.h"
+#include "exchange/ui/uid_import_dialog.h"
 #include "screen/ui/artifact_cards.h"
 #include "screen/ui/character_card.h"
 #include "screen/ui/element_emblem.h"
@@ -263,6 +272,32 @@ TEST_F(CardsTest, TheSubStatSummaryListsWhatIsOnAndOpensTheSlotsEditor) {
     settle();
     EXPECT_EQ(sands->summaryText()->text(), "ATK%:5.8\nCritical Rate%:10.0\nATK:19");
     editor->reject();
+}
+
+TEST_F(CardsTest, EveryDialogOverThePageClosesOnAPressOutsideItAndChangesNothing) {
+    const std::pair<const char*, std::function<QDialog*()>> openers[] = {
+        {"weapon picker", [this] { return openWeaponPicker(*page); }},
+        {"set chooser", [this] { return openSetChooser(*page, "B"); }},
+        {"sub-stat editor", [this] { return openSubStatEditor(*page, 2); }},
+        {"analysis", [this] { return showSimpleDialogC(*page); }},
+        {"uid import", [this] { return showSimpleDialogu(*page); }},
+        {"share link", [this] { return showSimpleDialogs(*page, "12345"); }},
+    };
+    for (const auto& [name, open] : openers) {
+        SCOPED_TRACE(name);
+        const MyHomePageState before = state();
+        QPointer<QDialog> dialog = open();
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_TRUE(dialog->isVisible());
+        // A press near the window's corner, sent as the window system sends it.
+        QTest::mouseClick(nav->windowHandle(), Qt::LeftButton, {}, QPoint(4, nav->height() - 4));
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+        EXPECT_EQ(state().weapon, before.weapon);
+        EXPECT_EQ(state().artifactBselect, before.artifactBselect);
+        EXPECT_EQ(state().pagelabel, before.pagelabel);
+    }
 }
 
 TEST_F(CardsTest, AFocusedFieldKeepsFocusAndCaretWhileEveryKeystrokeRedraws) {
