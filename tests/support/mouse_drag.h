@@ -5,9 +5,13 @@
 #include <QMouseEvent>
 #include <QPoint>
 #include <QTest>
+#include <QScrollArea>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
+
+#include "widgets/drag_scroll.h"
 
 namespace korvath::testing_support {
 
@@ -25,6 +29,14 @@ inline void mouseDrag(QWidget* w, QPoint from, QPoint by) {
         QApplication::sendEvent(w, &move);
     }
     QTest::mouseRelease(w, Qt::LeftButton, {}, from + by);
+}
+
+// Every scroll area inside `root` scrolls by mouse drags.
+inline void expectEveryScrollAreaDrags(const QWidget* root) {
+    const auto areas = root->findChildren<QScrollArea*>();
+    EXPECT_FALSE(areas.isEmpty());
+    for (const QScrollArea* area : areas)
+        EXPECT_TRUE(DragScroll::isEnabled(area)) << "no drag scrolling in " << area->objectName().toStdString();
 }
 
 }  // namespace korvath::testing_support

@@ -11,6 +11,7 @@
 #include "calculator/page_state.h"
 #include "calculator/ui/page_host.h"
 #include "widgets/dialog_barrier.h"
+#include "widgets/drag_scroll.h"
 
 namespace korvath {
 
@@ -45,6 +46,7 @@ void AnalysisDialog::buildAnalysisDialog(const MyHomePageState& state) {
     outer->addWidget(title_);
 
     scroll_ = new QScrollArea(this);
+    new DragScroll(scroll_);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

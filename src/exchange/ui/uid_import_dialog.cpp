@@ -25,6 +25,7 @@
 #include "data/character_table.h"
 #include "exchange/ui/http_client.h"
 #include "widgets/dialog_barrier.h"
+#include "widgets/drag_scroll.h"
 
 namespace korvath {
 
@@ -139,6 +140,7 @@ UidImportDialog::UidImportDialog(MyHomePage& page) : QDialog(page.dialogParent()
 
     // 3. The icon row, scrolling sideways under a scrollbar that is always shown.
     iconScroll_ = new QScrollArea(columnBox);
+    new DragScroll(iconScroll_);
     iconScroll_->setObjectName("showcaseIcons");
     iconScroll_->setFrameShape(QFrame::NoFrame);
     iconScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

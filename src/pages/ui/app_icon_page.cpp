@@ -7,6 +7,7 @@
 #include "app/localization.h"
 #include "data/app_icons.h"
 #include "pages/ui/icon_selector.h"
+#include "widgets/drag_scroll.h"
 
 namespace korvath {
 
@@ -20,6 +21,7 @@ QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<
 AppIconPage::AppIconPage(Navigator* nav, const NativeServices& services) : SidePage(txkey("Change App Icon"), nav) {
     setObjectName("AppIconPage");
     auto* scroll = new QScrollArea(this);
+    new DragScroll(scroll);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

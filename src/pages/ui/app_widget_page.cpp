@@ -18,6 +18,7 @@
 #include "calculator/ui/navigation.h"
 #include "pages/ui/server_picker.h"
 #include "widgets/snack_bar.h"
+#include "widgets/drag_scroll.h"
 
 namespace korvath {
 
@@ -60,6 +61,7 @@ AppWidgetPage::AppWidgetPage(Navigator* nav, NativeServices services)
     addAppBarAction(saveButton_);
 
     auto* scroll = new QScrollArea(this);
+    new DragScroll(scroll);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* list = new QWidget();

@@ -19,6 +19,7 @@
 #include "equipment/ui/set_chooser.h"
 #include "widgets/selectable_text.h"
 #include "widgets/symbols.h"
+#include "widgets/drag_scroll.h"
 
 namespace korvath {
 
@@ -178,6 +179,7 @@ QWidget* card(const DBuild& r, const PanelCardActions& actions, bool verified, Q
         column->addWidget(title);
 
         auto* info = new QScrollArea(face);
+        new DragScroll(info);
         info->setObjectName("infoBox");
         info->setFixedHeight(100);
         info->setWidgetResizable(true);
@@ -233,6 +235,7 @@ QWidget* card(const DBuild& r, const PanelCardActions& actions, bool verified, Q
 QWidget* strip(const std::vector<DBuild>& records, const PanelCardActions& actions, bool verified) {
     const int height = verified ? kVerifiedStripHeight : kPanelStripHeight;
     auto* area = new QScrollArea();
+    new DragScroll(area);
     area->setObjectName(verified ? "verifiedStrip" : "panelStrip");
     area->setFrameShape(QFrame::NoFrame);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

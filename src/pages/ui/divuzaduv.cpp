@@ -19,6 +19,7 @@
 #include "widgets/request_area.h"
 #include "widgets/snack_bar.h"
 #include "widgets/focus_wheel.h"
+#include "widgets/drag_scroll.h"
 
 namespace korvath {
 
@@ -43,6 +44,7 @@ DivuzAduvPage::DivuzAduvPage(Navigator* nav, QWidget* parent)
     actions_.openPanelLink = [this](const DBuild& r) { openPanelLink(r); };
 
     auto* scroll = new QScrollArea(this);
+    new DragScroll(scroll);
     scroll->setObjectName("divuzScroll");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -17,6 +17,7 @@
 #include "widgets/grid_list_layout.h"
 #include "widgets/pager.h"
 #include "widgets/request_area.h"
+#include "widgets/drag_scroll.h"
 
 namespace korvath {
 
@@ -105,6 +106,7 @@ void VideoPage::loadList() {
             return;
         }
         auto* scroll = new QScrollArea();
+        new DragScroll(scroll);
         scroll->setObjectName("videoScroll");
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);

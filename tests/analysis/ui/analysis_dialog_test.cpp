@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,7 @@
 #include "calculator/ui/my_home_page.h"
 #include "calculator/ui/navigation.h"
 #include "equipment/ui/dialog_test_support.h"
+#include "support/mouse_drag.h"
 
 using namespace korvath;
 
@@ -127,6 +129,15 @@ TEST_F(AnalysisDialogTest, TallCardsScrollAndANarrowWindowScalesThem) {
     EXPECT_GT(dialog.scrollArea()->verticalScrollBar()->maximum(), 0);
     const QImage drawn = dialog.grab().toImage();  // paints without a fault
     EXPECT_FALSE(drawn.isNull());
+
+    // A drag that starts on the card scrolls the list and presses nothing.
+    QScrollBar* bar = dialog.scrollArea()->verticalScrollBar();
+    const int drag = std::min(40, bar->maximum());
+    auto* target = const_cast<AnalysisCardView*>(card);
+    testing_support::mouseDrag(target, target->rect().center(), {0, -drag});
+    EXPECT_EQ(bar->value(), drag);
+    EXPECT_FALSE(dialog.result().has_value());
+    EXPECT_TRUE(host.labels.empty());
 }
 
 TEST_F(AnalysisDialogTest, APressOnAnyCardClosesWithUser1) {

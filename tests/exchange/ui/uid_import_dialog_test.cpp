@@ -25,6 +25,7 @@
 #include "support/showcase_reply.h"
 #include "widgets/snack_bar.h"
 #include "support/page_in_stack.h"
+#include "support/mouse_drag.h"
 
 using namespace korvath;
 using namespace korvath::testing_support;
@@ -114,6 +115,7 @@ TEST_F(UidDialogTest, TheRequestsPathAndHeader) {
     ASSERT_TRUE(state().showcasedata.has_value());
     EXPECT_EQ(iconSlots(d), (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(d->hint()->isVisible());
+    testing_support::expectEveryScrollAreaDrags(d);  // the icon row
 }
 
 TEST_F(UidDialogTest, SlotsFollowEachReplyAlone) {

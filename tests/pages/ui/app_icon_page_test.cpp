@@ -11,6 +11,7 @@
 #include "pages/ui/app_icon_page.h"
 #include "pages/ui/icon_selector.h"
 #include "support/fake_native_services.h"
+#include "support/mouse_drag.h"
 
 using namespace korvath;
 using korvath::testing::FakeNativeServices;
@@ -69,6 +70,8 @@ TEST_F(IconPage, ShowsTheFourIconsAsSquareTilesInTwoColumns) {
         EXPECT_NEAR(c.top() - a.bottom() - 1, 16, 1);
         EXPECT_NEAR(tiles[0]->parentWidget()->width() - b.right() - 1, 16, 1);
     }
+
+    testing_support::expectEveryScrollAreaDrags(page);
 }
 
 TEST_F(IconPage, TapsAskTheLauncherOnlyOnIOS) {

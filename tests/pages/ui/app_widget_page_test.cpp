@@ -18,6 +18,7 @@
 #include "support/fake_native_services.h"
 #include "widgets/snack_bar.h"
 #include "widgets/wheel_picker.h"
+#include "support/mouse_drag.h"
 
 using namespace korvath;
 using korvath::testing::FakeNativeServices;
@@ -115,6 +116,8 @@ TEST_F(CompanionPage, ShowsTheLayoutWithTheInitialValuesBeforeTheStoresAnswer) {
     f->setPlainText("1\n2\n3\n4\n5\n6\n7\n8");
     settle();
     EXPECT_GT(f->verticalScrollBar()->maximum(), 0);
+
+    testing_support::expectEveryScrollAreaDrags(page);
 }
 
 TEST_F(CompanionPage, LoadsTheStoredCookieAndServer) {

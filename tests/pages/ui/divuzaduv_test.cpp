@@ -15,6 +15,7 @@
 #include "widgets/pager.h"
 #include "widgets/request_area.h"
 #include "widgets/snack_bar.h"
+#include "support/mouse_drag.h"
 
 using namespace korvath;
 using namespace korvath::testing;
@@ -130,6 +131,9 @@ TEST_F(DivuzAduvFixture, OpeningAsksForBothListsAndShowsTheirCards) {
     const auto hidden = cards(page->allArea(), "hiddenCard");
     ASSERT_EQ(hidden.size(), 1);
     EXPECT_EQ(hidden[0]->size(), QSize(0, 0));
+
+    // The page, both strips and each card's text box scroll by mouse drags.
+    testing_support::expectEveryScrollAreaDrags(page.get());
 }
 
 TEST_F(DivuzAduvFixture, EachPagerMovesOnlyItsOwnList) {

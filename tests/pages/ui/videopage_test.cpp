@@ -15,6 +15,7 @@
 #include "widgets/pager.h"
 #include "widgets/request_area.h"
 #include "widgets/selectable_text.h"
+#include "support/mouse_drag.h"
 
 using namespace korvath;
 using namespace korvath::testing;
@@ -119,6 +120,8 @@ TEST_F(VideoPageFixture, OpeningAsksForTheCountThenThePageAndShowsCards) {
     c[2]->findChild<QPushButton*>("openVideoButton")->click();
     c[2]->findChild<QPushButton*>("openBuildButton")->click();
     EXPECT_TRUE(opened.isEmpty());
+
+    testing_support::expectEveryScrollAreaDrags(page.get());
 }
 
 TEST_F(VideoPageFixture, ThePagerAsksForItsPageOnly) {
