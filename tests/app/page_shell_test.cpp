@@ -1,6 +1,8 @@
 // The calculator page's shell driven offscreen: redraw path, dialog results, drawer,
 // hidden-mode notice, web-site entry.
 #include <gtest/gtest.h>
+#include <functional>
+#include <utility>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -182,6 +184,31 @@ TEST_F(PageFixture, DrawerEntriesPushSidePagesAndBackReturns) {
     nav->popToRoot();
     EXPECT_EQ(nav->depth(), 1);
     EXPECT_FALSE(page->drawer()->isOpen());
+}
+
+TEST_F(PageFixture, TheDesktopsBackActionsLeaveASidePageButNotTheCalculatorPage) {
+    // Escape, Alt+Left and the mouse's back button, sent where the user's focus or pointer is.
+    const std::pair<const char*, std::function<void(QWidget*)>> backs[] = {
+        {"escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"alt+left", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier); }},
+        {"mouse back", [](QWidget* w) { QTest::mouseClick(w, Qt::BackButton); }},
+    };
+    for (const auto& [name, back] : backs) {
+        SCOPED_TRACE(name);
+        page->drawer()->open();
+        ASSERT_NE(drawerEntry("Divuz Aduv"), nullptr);
+        QTest::mouseClick(drawerEntry("Divuz Aduv"), Qt::LeftButton);
+        ASSERT_EQ(nav->depth(), 2);
+        auto* top = qobject_cast<SidePage*>(nav->currentWidget());
+        ASSERT_NE(top, nullptr);
+        back(top);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(nav->depth(), 1);
+        EXPECT_EQ(nav->currentWidget(), page);
+        // On the calculator page the same action leaves nothing.
+        back(page);
+        EXPECT_EQ(nav->depth(), 1);
+    }
 }
 
 TEST_F(PageFixture, TappingThePageBackgroundGivesUpTheKeyboardFocus) {

@@ -1,6 +1,8 @@
 #include "calculator/ui/navigation.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QDialog>
 
 namespace korvath {
@@ -33,6 +35,22 @@ void Navigator::popToRoot() {
     }
     while (count() > 1) pop();
     if (onPopToRoot_) onPopToRoot_();
+}
+
+void Navigator::keyPressEvent(QKeyEvent* event) {
+    if (count() > 1 && (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Back))) {
+        pop();
+        return;
+    }
+    QStackedWidget::keyPressEvent(event);
+}
+
+void Navigator::mousePressEvent(QMouseEvent* event) {
+    if (count() > 1 && event->button() == Qt::BackButton) {
+        pop();
+        return;
+    }
+    QStackedWidget::mousePressEvent(event);
 }
 
 }  // namespace korvath

@@ -1,6 +1,6 @@
 #pragma once
 // The navigation stack: the calculator page at the bottom ("/"), full side pages pushed
-// over it and left by going back.
+// over it and left by going back (the app bar's back arrow or the desktop's back actions).
 #include <QStackedWidget>
 #include <functional>
 
@@ -27,6 +27,12 @@ public:
 
 signals:
     void pagePushed(QWidget* page);
+
+protected:
+    // The desktop's back actions (Escape, Alt+Left, the mouse's back button) leave a side page
+    // as its app bar's back arrow does; on the calculator page they do nothing.
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QWidget* root_ = nullptr;
