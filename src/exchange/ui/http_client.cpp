@@ -133,17 +133,21 @@ void HttpClient::send(const HttpRequest& request, QObject* context, std::functio
             reply->abort();
         }
     });
-    // A caller that goes away takes its request with it.
+    // A caller that goes away takes its request with it. A widget says it is destroyed while its
+    // own destructor runs, before pointers to it are cleared, so the abort's reply must not reach
+    // it: the flag, not the context pointer, tells the reply handler that the caller is gone.
     QPointer<QNetworkReply> guard(reply);
-    connect(context, &QObject::destroyed, reply, [guard] {
+    auto callerGone = std::make_shared<bool>(false);
+    connect(context, &QObject::destroyed, reply, [guard, callerGone] {
+        *callerGone = true;
         if (guard) guard->abort();
     });
 
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, progress, limit, context = QPointer<QObject>(context), done = std::move(done)] {
+            [this, reply, progress, limit, callerGone, context = QPointer<QObject>(context), done = std::move(done)] {
                 --running_;
                 reply->deleteLater();
-                if (!context) return;
+                if (*callerGone || !context) return;
                 HttpReply out;
                 const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
                 const QNetworkReply::NetworkError error = reply->error();

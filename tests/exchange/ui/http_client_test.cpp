@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "support/local_http_server.h"
@@ -172,6 +173,16 @@ TEST(HttpClient, PlainHttpElsewhereOnlyWhenTheRequestAllowsIt) {
     }
 }
 
+// A widget that says when its own part of it has been destroyed.
+class CallerWidget : public QWidget {
+public:
+    explicit CallerWidget(bool* alive) : alive_(alive) { *alive_ = true; }
+    ~CallerWidget() override { *alive_ = false; }
+
+private:
+    bool* alive_;
+};
+
 TEST(HttpClient, ACallerThatIsGoneIsNeverCalled) {
     LocalHttpServer server;
     ASSERT_TRUE(server.start());
@@ -184,6 +195,19 @@ TEST(HttpClient, ACallerThatIsGoneIsNeverCalled) {
     }
     QTest::qWait(300);
     EXPECT_FALSE(called);
+    EXPECT_EQ(client.running(), 0);
+
+    // A widget announces its end while its destructor is still running: the aborted request must
+    // not call back into what is left of it.
+    bool alive = false;
+    int callsAfterEnd = 0;
+    auto* widget = new CallerWidget(&alive);
+    client.send(get(server.url("/ok")), widget, [&](const HttpReply&) {
+        if (!alive) ++callsAfterEnd;
+    });
+    delete widget;
+    QTest::qWait(300);
+    EXPECT_EQ(callsAfterEnd, 0);
     EXPECT_EQ(client.running(), 0);
 }
 
