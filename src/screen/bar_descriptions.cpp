@@ -54,6 +54,15 @@ StoredBar amplified(const MyHomePageState& s, const StoredBar& base, Amplifier r
     return out;
 }
 
+ComputedBar computedBar(AttackKind kind, BarLabel label, std::vector<BaseSectionItem> scalings, Element element) {
+    ComputedBar b;
+    b.label = std::move(label);
+    b.scalings = std::move(scalings);
+    b.element = element;
+    b.kind = kind;
+    return b;
+}
+
 BarValues computedValues(const MyHomePageState& s, const ComputedBar& bar) {
     const CalcDMGOptions o{.alonebonusCD = 0.0, .alonebonusCR = bar.alonebonusCR};
     return {calcDMG(s, bar.scalings, bar.extras, bar.element, bar.kind, DamageMode::nc, o) * bar.multiplier,

@@ -141,6 +141,8 @@ struct ComputedBar {
     double alonebonusCR = 0.0;
 };
 using ComputedBarFn = std::function<ComputedBar(const MyHomePageState&)>;
+// A hit of one attack kind with a black label, no extras and multiplier 1.
+ComputedBar computedBar(AttackKind kind, BarLabel label, std::vector<BaseSectionItem> scalings, Element element);
 
 // calcDMG in the modes "nc", "exp", "c", each times the multiplier.
 BarValues computedValues(const MyHomePageState& s, const ComputedBar& bar);

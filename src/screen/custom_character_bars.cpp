@@ -34,12 +34,9 @@ constexpr CustomPlace kPlaces[kCustomTileBodySize] = {
 ComputedTile customCharacterTile(PercentField multiplier, const char* labelKey, AttackKind kind) {
     ComputedTile tile;
     tile.header = [multiplier, labelKey, kind](const MyHomePageState& s) {
-        ComputedBar b;
-        b.label.key(txkey("Physical")).key(labelKey).text(":(").shortest(s.*multiplier).text("%)");
-        b.scalings = {{s.*multiplier, ScalingType::allatk}};
-        b.element = Element::physical;
-        b.kind = kind;
-        return b;
+        BarLabel l;
+        l.key(txkey("Physical")).key(labelKey).text(":(").shortest(s.*multiplier).text("%)");
+        return computedBar(kind, l, {{s.*multiplier, ScalingType::allatk}}, Element::physical);
     };
     for (const CustomPlace& place : kPlaces) {
         tile.body.push_back({[multiplier, labelKey, kind, place](const MyHomePageState& s) {

@@ -22,6 +22,13 @@ StoredBarFn storedBar(LabelFn label, BarShades shades, ResultFields fields, std:
     };
 }
 
+ComputedBarFn multiplierComputedBar(AttackKind kind, const char* key, PercentField multiplier, Element element,
+                                    ScalingType stat, std::string ending) {
+    return [kind, label = multiplierLabel(key, multiplier, std::move(ending)), multiplier, element, stat](const S& s) {
+        return computedBar(kind, label(s), {{s.*multiplier, stat}}, element);
+    };
+}
+
 StoredBarFn plainStoredBar(const char* key, PercentField multiplier, BarShades shades, ResultFields fields) {
     return storedBar(multiplierLabel(key, multiplier), shades, fields);
 }

@@ -50,6 +50,9 @@ inline constexpr std::uint32_t kGreenAccent400 = 0xFF00E676;
 StoredBarFn storedBar(LabelFn label, BarShades shades, ResultFields fields, std::uint32_t labelColor = kLabelBlack);
 // The usual stored bar: key · ":(" · multiplier · "%)", black label.
 StoredBarFn plainStoredBar(const char* key, PercentField multiplier, BarShades shades, ResultFields fields);
+// key · ":(" · M · ending over one term M of the stat, as a hit of the given kind.
+ComputedBarFn multiplierComputedBar(AttackKind kind, const char* key, PercentField multiplier, Element element,
+                                    ScalingType stat, std::string ending);
 // Melt (vaporize) × f of a stored bar, with the given label colour.
 StoredBarFn amplifiedBar(StoredBarFn base, Amplifier reaction, double f, std::uint32_t labelColor);
 

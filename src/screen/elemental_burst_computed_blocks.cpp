@@ -14,20 +14,13 @@ namespace {
 constexpr ScalingType kAtk = ScalingType::allatk;
 
 ComputedBar burstBar(BarLabel label, std::vector<BaseSectionItem> scalings, Element element) {
-    ComputedBar b;
-    b.label = std::move(label);
-    b.scalings = std::move(scalings);
-    b.element = element;
-    b.kind = AttackKind::burst;
-    return b;
+    return computedBar(AttackKind::burst, std::move(label), std::move(scalings), element);
 }
 
 // key · ":(" · M · ending over one term M of the stat.
 ComputedBarFn multiplierBar(const char* key, PercentField multiplier, Element element,
                             ScalingType stat = kAtk, std::string ending = "%)") {
-    return [label = multiplierLabel(key, multiplier, std::move(ending)), multiplier, element, stat](const S& s) {
-        return burstBar(label(s), {{s.*multiplier, stat}}, element);
-    };
+    return multiplierComputedBar(AttackKind::burst, key, multiplier, element, stat, std::move(ending));
 }
 
 // The Vaporize bar under a Hydro burst hit: the same hit times 2.0 × vaporize / 100, red label.

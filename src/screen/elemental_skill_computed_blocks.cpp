@@ -17,20 +17,13 @@ constexpr ScalingType kHP = ScalingType::allHP;
 constexpr ScalingType kEM = ScalingType::allEM;
 
 ComputedBar skillBar(BarLabel label, std::vector<BaseSectionItem> scalings, Element element) {
-    ComputedBar b;
-    b.label = std::move(label);
-    b.scalings = std::move(scalings);
-    b.element = element;
-    b.kind = AttackKind::skill;
-    return b;
+    return computedBar(AttackKind::skill, std::move(label), std::move(scalings), element);
 }
 
 // The usual skill bar: key · ":(" · M · ending over one term M of the stat.
 ComputedBarFn multiplierBar(const char* key, PercentField multiplier, Element element, ScalingType stat = kAtk,
                             std::string ending = "%)") {
-    return [label = multiplierLabel(key, multiplier, std::move(ending)), multiplier, element, stat](const S& s) {
-        return skillBar(label(s), {{s.*multiplier, stat}}, element);
-    };
+    return multiplierComputedBar(AttackKind::skill, key, multiplier, element, stat, std::move(ending));
 }
 
 // A bar of one fixed "allatk" term whose label never changes.

@@ -36,24 +36,17 @@ ComputedEntry standardEntry(A a, ElementFn elementOf, std::string_view suffix = 
 // The two-decimal charged label, kind "charged".
 ComputedBarFn chargedBar(ElementFn elementOf) {
     return [elementOf](const S& s) {
-        ComputedBar b;
-        b.label = twoDecimalChargedLabel(s);
-        b.scalings = {{s.chargedattackdmgpercent, ScalingType::allatk}};
-        b.element = elementOf(s);
-        b.kind = AttackKind::charged;
-        return b;
+        return computedBar(AttackKind::charged, twoDecimalChargedLabel(s),
+                           {{s.chargedattackdmgpercent, ScalingType::allatk}}, elementOf(s));
     };
 }
 
 // **"Physical"** · **"Plunge Damage"** · ":(" · plungedmgpercent · "%)", kind "plunge".
 ComputedEntry physicalPlungeEntry(ElementFn elementOf) {
     return {[elementOf](const S& s) {
-        ComputedBar b;
-        b.label.key(txkey("Physical")).key(txkey("Plunge Damage")).text(":(").shortest(s.plungedmgpercent).text("%)");
-        b.scalings = {{s.plungedmgpercent, ScalingType::allatk}};
-        b.element = elementOf(s);
-        b.kind = AttackKind::plunge;
-        return b;
+        BarLabel l;
+        l.key(txkey("Physical")).key(txkey("Plunge Damage")).text(":(").shortest(s.plungedmgpercent).text("%)");
+        return computedBar(AttackKind::plunge, l, {{s.plungedmgpercent, ScalingType::allatk}}, elementOf(s));
     }};
 }
 
@@ -93,12 +86,7 @@ BarLabel twoDecimalChargedLabel(const MyHomePageState& s) {
 ComputedBar standardComputedBar(const MyHomePageState& s, StandardAttack a, Element element,
                                 std::string_view suffix) {
     const StandardAttackInfo& info = standardAttack(a);
-    ComputedBar b;
-    b.label = standardLabel(s, a, suffix);
-    b.scalings = {{s.*info.multiplier, ScalingType::allatk}};
-    b.element = element;
-    b.kind = info.kind;
-    return b;
+    return computedBar(info.kind, standardLabel(s, a, suffix), {{s.*info.multiplier, ScalingType::allatk}}, element);
 }
 
 StoredBar normalComboBar(const MyHomePageState& s) {
