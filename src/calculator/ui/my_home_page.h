@@ -47,7 +47,6 @@ public:
     // Keeps px of empty room below the body's content, so that what floats over the page's
     // bottom can be scrolled clear of; kept across rebuilds of the body.
     void setBottomRoom(int px);
-    int bottomRoom() const { return bottomRoom_; }
 
     // Runs on every redraw before the refreshers: the recomputation of every derived field.
     void setBuildPass(std::function<void(MyHomePageState&, int themeNumber)> pass) { buildPass_ = std::move(pass); }
