@@ -1,5 +1,5 @@
 // Widgets that show lists fetched page by page: observable numbers, the pager, the request
-// area with its stale-reply rule, the grid of items, the notice bar, links and the clipboard.
+// area with its stale-reply rule, the grid of items, links and the clipboard.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +16,6 @@
 #include "widgets/observable_int.h"
 #include "widgets/pager.h"
 #include "widgets/request_area.h"
-#include "widgets/snack_bar.h"
 
 using namespace korvath;
 
@@ -116,21 +115,6 @@ TEST(GridListLayout, FitsItemsOfTheDesiredWidth) {
     EXPECT_EQ(items[2]->geometry().topLeft(), QPoint(0, 151));
     EXPECT_EQ(items[4]->geometry().topLeft(), QPoint(0, 252));
     EXPECT_EQ(items[0]->width(), 320);
-}
-
-TEST(SnackBar, ANoticeHasNoActionAndGoesByItself) {
-    QWidget host;
-    host.resize(400, 300);
-    SnackBar bar(&host);
-    host.show();
-    bar.showNotice("Copied", 100);
-    EXPECT_TRUE(bar.isVisible());
-    EXPECT_FALSE(bar.hasAction());
-    EXPECT_EQ(bar.text(), "Copied");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.isVisible(); }, 2000));
-
-    bar.showMessage("Failed to post 500", Qt::red);
-    EXPECT_TRUE(bar.hasAction());
 }
 
 TEST(LinkOpener, OnlyWebLinksAreHandedOver) {

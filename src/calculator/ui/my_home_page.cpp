@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/localization.h"
 #include "app/settings.h"
 #include "app/theme.h"
@@ -22,7 +24,6 @@
 #include "widgets/drag_scroll.h"
 #include "calculator/ui/drawer.h"
 #include "calculator/ui/navigation.h"
-#include "widgets/snack_bar.h"
 #include "calculator/ui/version_checker.h"
 #include "calculator/gesture.h"
 #include "calculator/log_text.h"
@@ -201,6 +202,13 @@ void MyHomePage::setBodyBuilder(std::function<void(MyHomePage&, QWidget*)> build
     requestRedraw();
 }
 
+void MyHomePage::setBottomRoom(int px) {
+    px = std::max(0, px);
+    if (px == bottomRoom_) return;
+    bottomRoom_ = px;
+    if (body_) body_->setContentsMargins(0, 0, 0, px);
+}
+
 void MyHomePage::rebuildBody() {
     const int scrollPos = body_ ? scroll_->verticalScrollBar()->value() : 0;
     body_ = new QWidget();
@@ -211,6 +219,7 @@ void MyHomePage::rebuildBody() {
                               {std::make_shared<GestureLine>(GestureDirection::right),
                                std::make_shared<GestureLine>(GestureDirection::left)},
                               [this](bool completed) { activateSpoilerMode(completed); });
+    body_->setContentsMargins(0, 0, 0, bottomRoom_);
     scroll_->setWidget(body_);  // deletes the previous body and its refreshers' owners
     scroll_->verticalScrollBar()->setValue(scrollPos);
 }
@@ -243,10 +252,12 @@ void MyHomePage::hideKeyboard() {
         focus->clearFocus();
 }
 
-void MyHomePage::hideSnackBar() { snackBar_->hideMessage(); }
+void MyHomePage::hideSnackBar() { snackBar_->hideShown(); }
 
-void MyHomePage::showSnackBar(const QString& text, const QColor& background) {
-    snackBar_->showMessage(text, background);
+void MyHomePage::hideSnackBar(NoticeId id) { snackBar_->hideNotice(id); }
+
+NoticeId MyHomePage::showSnackBar(const QString& text, const QColor& background) {
+    return snackBar_->showMessage(text, background);
 }
 
 void MyHomePage::activateSpoilerMode(bool value) {

@@ -11,6 +11,7 @@
 #include "calculator/page_state.h"
 #include "calculator/ui/app_links_ui.h"
 #include "calculator/ui/page_host.h"
+#include "widgets/snack_bar.h"
 
 class QLabel;
 class QScrollArea;
@@ -22,7 +23,6 @@ namespace korvath {
 class Drawer;
 class HttpClient;
 class Navigator;
-class SnackBar;
 
 class MyHomePage : public QWidget, public PageHost, public AppLinkHost {
     Q_OBJECT
@@ -44,6 +44,9 @@ public:
     QWidget* body() const { return body_; }
     // Builds the body's content; called again when the language changes.
     void setBodyBuilder(std::function<void(MyHomePage&, QWidget* body)> builder);
+    // Keeps px of empty room below the body's content, so that what floats over the page's
+    // bottom can be scrolled clear of; kept across rebuilds of the body.
+    void setBottomRoom(int px);
 
     // Runs on every redraw before the refreshers: the recomputation of every derived field.
     void setBuildPass(std::function<void(MyHomePageState&, int themeNumber)> pass) { buildPass_ = std::move(pass); }
@@ -71,8 +74,12 @@ public:
 
     // Page-wide handlers.
     void hideKeyboard();
+    // The snack bar's "×": hides the notice shown now.
     void hideSnackBar();
-    void showSnackBar(const QString& text, const QColor& background);
+    // Hides the caller's own notice, shown or waiting, and no other.
+    void hideSnackBar(NoticeId id);
+    // Asks for a notice with a "×" for one day; it shows once the notices before it are hidden.
+    NoticeId showSnackBar(const QString& text, const QColor& background);
     void activateSpoilerMode(bool value);
 
     // Drawer handlers.
@@ -133,6 +140,7 @@ private:
     std::unique_ptr<AppLinkHandler> linkHandler_;
     bool redrawPending_ = false;
     int redrawCount_ = 0;
+    int bottomRoom_ = 0;
 };
 
 }  // namespace korvath

@@ -55,13 +55,14 @@ void uploadBuild(MyHomePage& page, const std::string& character, const std::stri
         headers.append({QByteArray::fromStdString(name), QByteArray::fromStdString(value)});
     const QByteArray body = QByteArray::fromStdString(uploadBody(character, buildtext));
 
-    page.showSnackBar(tx("Loading....."), kLoadingBlue);
+    const NoticeId loading = page.showSnackBar(tx("Loading....."), kLoadingBlue);
     QPointer<MyHomePage> alive(&page);
     // The reply carries the new record, build text included: it gets the lists' size limit.
-    server.post(kUploadTarget, headers, body, kContentListReplyLimit, &page, [alive](const ContentReply& reply) {
+    server.post(kUploadTarget, headers, body, kContentListReplyLimit, &page, [alive, loading](const ContentReply& reply) {
         if (!alive) return;
         MyHomePage& p = *alive;
-        p.hideSnackBar();
+        // This upload's own bar, whether it shows or still waits behind another notice.
+        p.hideSnackBar(loading);
         if (!reply.completed) {
             qWarning().noquote() << "share: the upload did not complete:"
                                  << QString::fromStdString(escapeForLog(reply.error.toStdString()));

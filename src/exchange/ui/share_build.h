@@ -13,7 +13,8 @@ void shareBuild(MyHomePage& page);
 
 // Uploads a build text under a character key and returns at once. Without a content server
 // address (https) or an upload token in the settings it sends nothing and says so in the red
-// bar. Otherwise the blue "Loading....." bar shows until the reply: a status of 200 opens the
+// bar. Otherwise the blue "Loading....." bar is asked for (it waits behind a notice already
+// shown) and its reply hides that bar, shown or waiting: a status of 200 opens the
 // share-link dialog with the new build's id; any other status shows "Failed to post " and the
 // status in the red bar; a request that does not complete (no connection, past the time
 // limit) or a 200 reply that cannot be read shows a red "Error: " bar. The token is never

@@ -188,7 +188,8 @@ UidImportDialog::UidImportDialog(MyHomePage& page) : QDialog(page.dialogParent()
     connect(this, &QDialog::finished, this, [this] {
         closed_ = true;
         // A request still on its way is dropped with the dialog: its "Loading....." bar goes too.
-        if (pending_ > 0) page_.hideSnackBar();
+        for (NoticeId loading : loadingNotices_) page_.hideSnackBar(loading);
+        loadingNotices_.clear();
     });
     refresh();
 }

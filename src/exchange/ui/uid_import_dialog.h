@@ -17,6 +17,7 @@
 
 #include "exchange/showcase_request.h"
 #include "pages/ui/argon_timer_button.h"
+#include "widgets/snack_bar.h"
 
 class QAbstractButton;
 class QHBoxLayout;
@@ -45,7 +46,8 @@ public:
     // The import button's press handler. A UID that is not 1 to 10 digits is refused with a
     // message, and so is a showcase address that may not be used: no countdown, no request.
     // Otherwise: the countdown of 100 seconds when the button is Idle, the UID saved under
-    // "uid", the blue "Loading....." bar, and the request. Its reply ends the bar; a 200 reply
+    // "uid", the blue "Loading....." bar, and the request. Its reply ends its own bar (shown
+    // or still waiting behind another notice), never another one; a 200 reply
     // holding a JSON object is stored in `showcasedata` and fills the slots; any other status
     // shows "Failed to get " and the status; no reply in time, or a 200 reply that is no JSON
     // object, tells the user so. A reply that arrives after the dialog has closed is dropped.
@@ -66,7 +68,7 @@ public:
     // How long the showcase service has to answer (tests shorten it).
     int requestTimeoutMs = kShowcaseTimeoutMs;
     // Requests sent and not yet answered.
-    int pendingRequests() const { return pending_; }
+    int pendingRequests() const { return static_cast<int>(loadingNotices_.size()); }
 
     // The controls, for the tests.
     QLineEdit* uidField() const { return uidField_; }
@@ -94,7 +96,8 @@ private:
     QLabel* banner_ = nullptr;
     std::vector<std::optional<std::string>> shownSlots_;
     bool iconsBuilt_ = false;
-    int pending_ = 0;
+    // The "Loading....." notice of each request sent and not yet answered.
+    std::vector<NoticeId> loadingNotices_;
     bool closed_ = false;
 };
 

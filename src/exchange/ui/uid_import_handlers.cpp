@@ -58,7 +58,7 @@ void UidImportDialog::fetchShowcase(const ArgonTimerButton::StartFunction& start
 
     if (state == ButtonState::Idle) startTimer(kCountdownSeconds);
     QSettings().setValue(kUidSetting, QString::fromStdString(uid));
-    page_.showSnackBar(tx("Loading....."), kLoadingBlue);
+    const NoticeId loading = page_.showSnackBar(tx("Loading....."), kLoadingBlue);
 
     HttpRequest request;
     request.url = url;
@@ -66,12 +66,12 @@ void UidImportDialog::fetchShowcase(const ArgonTimerButton::StartFunction& start
                                           AppSettings::appVersion().toStdString(),
                                           Platform::operatingSystemName().toStdString()))}};
     request.timeoutMs = requestTimeoutMs;
-    ++pending_;
+    loadingNotices_.push_back(loading);
     // The dialog is the request's context: once it is gone, the reply is never looked at.
-    http_->send(request, this, [this](const HttpReply& reply) {
-        --pending_;
+    http_->send(request, this, [this, loading](const HttpReply& reply) {
         if (closed_) return;  // closing the dialog hid the bar; nothing of the reply is kept
-        page_.hideSnackBar();
+        std::erase(loadingNotices_, loading);
+        page_.hideSnackBar(loading);
         if (!reply.completed) {
             qWarning().noquote() << "Showcase request failed:" << logText(reply.error.toStdString());
             showFailureBar(tx("The showcase service did not answer"));

@@ -3,10 +3,13 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "app/localization.h"
 #include "calculator/ui/drawer.h"
 #include "calculator/ui/my_home_page.h"
 #include "screen/ui/data_column.h"
+#include "widgets/snack_bar.h"
 
 namespace korvath {
 
@@ -19,19 +22,31 @@ AnalysisButton::AnalysisButton(MyHomePage& page) : QAbstractButton(&page), page_
     connect(this, &QAbstractButton::clicked, this, [this] { runPageHook(page_.analysisOpener, "Panel Analysis"); });
     connect(&Localizer::instance(), &Localizer::languageChanged, this, [this] { setToolTip(tx("Panel Analysis")); });
     page.installEventFilter(this);
+    // A notice moves the button above it, and its going moves the button back.
+    if (page.snackBar()) page.snackBar()->installEventFilter(this);
     place();
-    // Above the page's body, below the drawer and the snack bar when they show.
+    // Above the page's body, below the drawer when it is open.
     if (page.drawer()) stackUnder(page.drawer());
     show();
 }
 
 bool AnalysisButton::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &page_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) place();
+    const QEvent::Type type = event->type();
+    if (watched == &page_ && (type == QEvent::Resize || type == QEvent::Show)) place();
+    if (watched == page_.snackBar() &&
+        (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize))
+        place();
     return false;
 }
 
 void AnalysisButton::place() {
-    move(page_.width() - kSize - kMargin, page_.height() - kSize - kMargin);
+    // The bottom right corner, or above the notice while one shows.
+    int bottom = page_.height() - kMargin;
+    if (const SnackBar* bar = page_.snackBar(); bar && !bar->isHidden()) bottom = std::min(bottom, bar->y() - kMargin);
+    move(page_.width() - kSize - kMargin, bottom - kSize);
+    // The page keeps room below its content down from the button's top, so that no control
+    // has to stay under the button.
+    page_.setBottomRoom(page_.height() - y() + kMargin);
 }
 
 void AnalysisButton::paintEvent(QPaintEvent*) {

@@ -2,6 +2,8 @@
 // The page's floating "Panel Analysis" button: a round button in the theme's primary colour at
 // the bottom right of the page, above the body, that runs the page's analysis hook
 // (MyHomePage::analysisOpener; a press while it is unset does nothing visible and is logged).
+// While a notice shows, the button stands above it; the page keeps room below its content
+// for the button, so that the last controls can be scrolled out from under it.
 #include <QAbstractButton>
 
 namespace korvath {

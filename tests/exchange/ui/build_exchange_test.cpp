@@ -171,6 +171,24 @@ TEST_F(BuildExchangeFixture, PasteOfARefusedTextShowsTheRedBarAndChangesNothing)
     EXPECT_EQ(buildText(page->state()), before);
 }
 
+// A second failure does not replace the first: it waits until "×" hides the one shown.
+TEST_F(BuildExchangeFixture, TwoFailedPastesInARowShowOneAfterTheOther) {
+    for (const char* text : {"not a build", "[1, 2]"}) {
+        QGuiApplication::clipboard()->setText(text);
+        pasteBuild(*page);
+        page->flushRedraw();
+    }
+    EXPECT_TRUE(redBarShown());
+    EXPECT_TRUE(page->snackBar()->text().startsWith("Error: [json.exception.parse_error"));
+    EXPECT_EQ(page->snackBar()->waitingCount(), 1);
+
+    page->hideSnackBar();
+    EXPECT_TRUE(redBarShown());
+    EXPECT_EQ(page->snackBar()->text(), "Error: the build text is an array, not a JSON object");
+    page->hideSnackBar();
+    EXPECT_FALSE(page->snackBar()->isVisible());
+}
+
 TEST_F(BuildExchangeFixture, ExportThenImportThroughAFileGivesTheBuildBack) {
     choose("hutao");
     page->requestRedraw([&] {

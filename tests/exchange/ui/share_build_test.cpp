@@ -138,6 +138,23 @@ TEST_F(ShareBuildFixture, TheUploadAsSentAndTheShareLinkDialog) {
     EXPECT_EQ(page->state().pagelabel, label);
 }
 
+// The reply hides the upload's own "Loading....." bar, also while that bar still waits behind
+// another notice, and leaves the shown notice alone.
+TEST_F(ShareBuildFixture, TheReplyHidesOnlyTheUploadsOwnBar) {
+    page->activateSpoilerMode(true);  // a red notice that stays until "×"
+    server.setReply("POST", "/api/dbuilds/", Reply::json(200, R"({"data":{"id":9}})"));
+    uploadBuild(*page, "hutao", "{}");
+    EXPECT_EQ(page->snackBar()->text(), "Unreleased Content Mode Activated");
+    EXPECT_EQ(page->snackBar()->waitingCount(), 1);
+
+    ASSERT_NE(waitForDialog(), nullptr);
+    EXPECT_TRUE(barShown(kRed));
+    EXPECT_EQ(page->snackBar()->text(), "Unreleased Content Mode Activated");
+    EXPECT_EQ(page->snackBar()->waitingCount(), 0);
+    page->hideSnackBar();
+    EXPECT_FALSE(page->snackBar()->isVisible());
+}
+
 TEST_F(ShareBuildFixture, ShareBuildSendsTheCurrentBuildTextUnchanged) {
     server.setReply("POST", "/api/dbuilds/", Reply::json(200, R"({"data":{"id":8}})"));
     page->state().character = "ganyu";

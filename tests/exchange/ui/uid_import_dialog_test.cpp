@@ -188,6 +188,40 @@ TEST_F(UidDialogTest, AServiceThatDoesNotAnswerRunsIntoTheTimeLimit) {
     EXPECT_FALSE(state().showcasedata.has_value());
 }
 
+// Each fetch hides its own "Loading....." bar and never another notice: a bar still waiting
+// behind the shown notice leaves the queue unseen when its reply comes or the dialog closes.
+TEST_F(UidDialogTest, AFetchHidesOnlyItsOwnBarShownOrWaiting) {
+    state().uid = "42";  // the test service answers 404
+    UidImportDialog* d = open();
+    fetch(d);
+    ASSERT_TRUE(barShows("Failed to get 404"));
+
+    // A press while the failure shows: its bar waits, its reply takes that bar away, and its
+    // own failure waits in turn.
+    server.setReply("GET", "/u/42/__data.json", Reply::json(500, "{}"));
+    QTest::mouseClick(d->importButton(), Qt::LeftButton);
+    EXPECT_EQ(page->snackBar()->waitingCount(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->pendingRequests() == 0; }, 5000));
+    EXPECT_TRUE(barShows("Failed to get 404"));
+    page->hideSnackBar();
+    EXPECT_TRUE(barShows("Failed to get 500"));
+    EXPECT_EQ(page->snackBar()->waitingCount(), 0);
+
+    // A service that does not answer, and the dialog closed meanwhile: the waiting bar goes
+    // with the dialog, the failure stays.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket*> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] { held << silent.nextPendingConnection(); });
+    QSettings().setValue("showcaseServer", QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    QTest::mouseClick(d->importButton(), Qt::LeftButton);
+    ASSERT_EQ(d->pendingRequests(), 1);
+    EXPECT_EQ(page->snackBar()->waitingCount(), 1);
+    d->reject();
+    EXPECT_TRUE(barShows("Failed to get 500"));
+    EXPECT_EQ(page->snackBar()->waitingCount(), 0);
+}
+
 TEST_F(UidDialogTest, OnlyAUidOfOneToTenDigitsIsSent) {
     for (const char* bad : {"12a", "12345678901", "1/2", "../1", ""}) {
         SCOPED_TRACE(bad);
@@ -199,6 +233,7 @@ TEST_F(UidDialogTest, OnlyAUidOfOneToTenDigitsIsSent) {
         QTest::mouseClick(d->importButton(), Qt::LeftButton);
         EXPECT_TRUE(barShows("Please enter a UID of 1 to 10 digits"));
         EXPECT_EQ(d->importButton()->timerState().btnState(), ButtonState::Idle);
+        page->hideSnackBar();  // "×", so that the next bar shows at once
         d->reject();
     }
     QTest::qWait(100);

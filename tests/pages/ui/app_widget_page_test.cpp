@@ -352,7 +352,7 @@ TEST_F(CompanionPage, AFailingStoreOnSaveTellsTheUserAndKeepsTheCookieNowhereEls
 
         // Once the store works again, "Save" goes through.
         fakes.store->failWrites = false;
-        page->snackBar()->hideMessage();
+        page->snackBar()->hideShown();
         page->save();
         settle();
         EXPECT_EQ(fakes.store->values["cookie"], "secret=42");
