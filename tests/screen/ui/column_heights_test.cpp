@@ -17,6 +17,7 @@
 #include "screen/ui/option_section.h"
 #include "widgets/column_scroll.h"
 #include "widgets/expansion_tile.h"
+#include "widgets/scale_down_box.h"
 
 namespace korvath {
 namespace {
@@ -29,6 +30,12 @@ constexpr const char* kContentColumns[] = {"equipmentColumn", "statsColumn", "da
 int neededHeight(const QWidget* w) {
     if (w->hasHeightForWidth()) return w->heightForWidth(w->width());
     return w->minimumSizeHint().height();
+}
+
+bool insideScaledRow(const QWidget* w, const QWidget* top) {
+    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+        if (qobject_cast<const ScaleDownBox*>(p)) return true;
+    return false;
 }
 
 class ColumnHeightsTest : public CalculatorPageTest {
@@ -67,6 +74,14 @@ protected:
             if (w->parentWidget() && w->parentWidget()->objectName() == "qt_scrollarea_viewport" &&
                 w->parentWidget()->parentWidget() != scroll)
                 continue;
+            // A row scaled down to fit is smaller than its widgets' own minimums on purpose; the
+            // box that scales it must hold it whole.
+            if (auto* box = qobject_cast<ScaleDownBox*>(w)) {
+                if (!box->rect().contains(box->content()->geometry()))
+                    say("scaled row " + box->content()->objectName().toStdString() + " cut by its box");
+                continue;
+            }
+            if (insideScaledRow(w, content)) continue;
             const int need = neededHeight(w);
             if (w->height() < need)
                 say(w->metaObject()->className() + std::string(" '") + w->objectName().toStdString() + "' " +
