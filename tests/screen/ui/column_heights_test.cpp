@@ -142,6 +142,12 @@ TEST_F(ColumnHeightsTest, ColumnsFollowTheirContentAfterEveryChange) {
         openEverything(false);
         page->selectCharacter("diy");
         expectWhole(at + "the custom character");
+        page->selectCharacter("yelan");
+        expectWhole(at + "Yelan");
+        for (const bool on : {true, false}) {  // her second constellation shows a third burst tile
+            page->requestRedraw([this, on] { state().yelanc2On = on; });
+            expectWhole(at + "Yelan's third tile " + (on ? "shown" : "hidden"));
+        }
         page->selectCharacter("ganyu");
         expectWhole(at + "back to Ganyu");
         for (const char* language : {"zh", "ja", "en"}) {
