@@ -5,7 +5,8 @@
 // at every redraw), with the damage panels' tiles closed as a page opens and with every tile
 // open (every bar on screen, so every bar is recomputed and repainted), for Nahida with every
 // section of the options card open, and for a character switch from the drawer (the theme
-// changes too). Prints the median of each and how many damage bars the page holds.
+// changes too); the slider redraw and the switch also in a window 800 wide, where the columns
+// take their content's height. Prints the median of each and how many damage bars the page holds.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "app/my_app.h"
@@ -86,12 +88,33 @@ void BM_CharacterSwitch(benchmark::State& state) {
     timed(state, [](int i) { showCharacter(i % 2 ? "ganyu" : "hutao"); });
 }
 
+// The same in a window 800 wide, where the columns stand one under another and each is as high
+// as its content: a redraw that changes only numbers must not lay the page out again, and a
+// character switch lays it out once for the new panels.
+void atNarrowWindow(const std::function<void()>& run) {
+    app->resize(800, 1000);
+    QCoreApplication::processEvents();
+    settle();
+    run();
+    app->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    settle();
+}
+void BM_SliderRedrawGanyuNarrow(benchmark::State& state) {
+    atNarrowWindow([&state] { sliderRedraw(state, "ganyu", false); });
+}
+void BM_CharacterSwitchNarrow(benchmark::State& state) {
+    atNarrowWindow([&state] { BM_CharacterSwitch(state); });
+}
+
 BENCHMARK(BM_SliderRedrawGanyu)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SliderRedrawCustom)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SliderRedrawGanyuTilesOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SliderRedrawCustomTilesOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SliderRedrawAllOptionsOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CharacterSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SliderRedrawGanyuNarrow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CharacterSwitchNarrow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

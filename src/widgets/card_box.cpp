@@ -21,6 +21,10 @@ CardBox::CardBox(const QString& title, QWidget* parent) : QWidget(parent) {
     updateMargins();
 }
 
+void CardBox::setTitleCentred(bool centred) {
+    if (title_) title_->setAlignment(centred ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
 void CardBox::setFill(const QColor& fill) {
     fill_ = fill;
     update();

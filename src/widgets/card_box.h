@@ -37,6 +37,9 @@ public:
     // The title text, or nullptr for a card without a title.
     SelectableText* titleText() const { return title_; }
 
+    // The title stands centred over the content (else at the start of the line).
+    void setTitleCentred(bool centred);
+
     void setFill(const QColor& fill);
     QColor fill() const { return fill_; }
     void setRadius(int radius);

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "widgets/observable_int.h"
 
 namespace korvath {
@@ -24,11 +26,12 @@ QPushButton* chevronButton(QStyle::StandardPixmap arrow, const char* name, QWidg
 }  // namespace
 
 Pager::Pager(ObservableInt& page, ObservableInt& count, int width, QWidget* parent)
-    : QWidget(parent), page_(page), count_(count) {
+    : QWidget(parent), page_(page), count_(count), width_(width) {
     setObjectName("pager");
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* cells = new QWidget(this);
+    cells_ = new QWidget(this);
+    auto* cells = cells_;
     cells->setFixedSize(width, 40);
     outer->addStretch(1);
     outer->addWidget(cells);
@@ -60,9 +63,24 @@ QString Pager::text() const { return label_->text(); }
 
 void Pager::refresh() {
     const QString t = QStringLiteral("%1/%2").arg(page_.value()).arg(count_.value());
-    if (label_->text() != t) label_->setText(t);
-    previous_->setEnabled(page_.value() != 1);
-    next_->setEnabled(page_.value() != count_.value());
+    if (label_->text() != t) {
+        label_->setText(t);
+        // The three cells stay equal; a text wider than its cell widens the row.
+        constexpr int kTextPadding = 8;
+        const int cell = std::max(width_ / 3, label_->fontMetrics().horizontalAdvance(t) + kTextPadding);
+        const int rowWidth = std::max(width_, 3 * cell);
+        if (cells_->width() != rowWidth) cells_->setFixedSize(rowWidth, 40);
+    }
+    const bool previousOn = page_.value() != 1;
+    const bool nextOn = page_.value() != count_.value();
+    if (previousOn) previous_->setEnabled(true);
+    if (nextOn) next_->setEnabled(true);
+    // A focused button that is disabled would hand the keyboard focus to the next control of the
+    // window, and a page that scrolls would jump to it: the focus stays in the pager.
+    if (!previousOn && previous_->hasFocus()) (nextOn ? static_cast<QWidget*>(next_) : this)->setFocus();
+    if (!nextOn && next_->hasFocus()) (previousOn ? static_cast<QWidget*>(previous_) : this)->setFocus();
+    if (!previousOn) previous_->setEnabled(false);
+    if (!nextOn) next_->setEnabled(false);
 }
 
 }  // namespace korvath

@@ -1,7 +1,8 @@
 #pragma once
 // A pager: previous, "page/count" and next in a row of three equal cells. It follows both
 // numbers as they change; previous is disabled on page 1, next on the last page, and a press
-// moves the page number by one.
+// moves the page number by one. The row is as wide as asked, or wider when the middle cell's
+// text needs it (a page count of nine digits).
 #include <QWidget>
 
 class QLabel;
@@ -26,6 +27,8 @@ private:
 
     ObservableInt& page_;
     ObservableInt& count_;
+    int width_;
+    QWidget* cells_;
     QPushButton* previous_;
     QLabel* label_;
     QPushButton* next_;

@@ -1,5 +1,6 @@
 #include "widgets/request_area.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -43,6 +44,10 @@ RequestArea::RequestArea(QWidget* parent) : QStackedWidget(parent) {
 }
 
 int RequestArea::begin() {
+    // A focused control of the face that goes (the failure's button that was just pressed)
+    // would hand the keyboard focus to the next control of the window, and a page that scrolls
+    // would jump to it: the focus stays in the area.
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) setFocus();
     setCurrentWidget(progress_);
     if (content_) {  // what an earlier request brought goes
         removeWidget(content_);

@@ -1,7 +1,8 @@
 #pragma once
 // A frame that scrolls its content horizontally: the content keeps its natural width (long
 // bars stick out and can be scrolled to), the frame takes the full available width and is as
-// high as the content plus the scrollbar, so nothing is ever cut vertically.
+// high as the content plus the scrollbar, so nothing is ever cut vertically. The wheel turns it
+// only sideways: an up-and-down turn over it goes on to the page around it.
 #include <QScrollArea>
 
 namespace korvath {
@@ -18,6 +19,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     int shownHeight_ = -1;

@@ -1,5 +1,6 @@
 // A wheel turn over a slider or a drop-down that does not have the focus scrolls the page
-// around it instead of changing the value.
+// around it instead of changing the value; an up-and-down turn over a frame that scrolls only
+// sideways scrolls the page too.
 #include "widgets/focus_wheel.h"
 
 #include <QApplication>
@@ -11,15 +12,18 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "widgets/scroll_frame.h"
+
 using namespace korvath;
 
 namespace {
 
 // Turns the wheel over the target; true when the target kept the turn (a turn it ignores goes on
 // to the widgets around it, which the window system's own events do).
-bool turnWheel(QWidget* target, int notches) {
+bool turnWheel(QWidget* target, int notches, bool sideways = false) {
     const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+    const QPoint delta = sideways ? QPoint(-120 * notches, 0) : QPoint(0, -120 * notches);
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &wheel);
     return wheel.isAccepted();
@@ -66,6 +70,38 @@ TEST(FocusWheel, AnUnfocusedControlLeavesTheWheelToThePage) {
     ASSERT_TRUE(list->hasFocus());
     EXPECT_TRUE(turnWheel(list, 1));
     EXPECT_NE(list->currentIndex(), 1);
+}
+
+TEST(ScrollFrame, AnUpAndDownTurnOverAFrameThatScrollsSidewaysScrollsThePage) {
+    QScrollArea page;
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    auto* wide = new QWidget;
+    wide->setFixedSize(2000, 40);
+    auto* frame = new ScrollFrame(wide);
+    column->addWidget(frame);
+    column->addSpacing(3000);
+    page.setWidget(content);
+    page.setWidgetResizable(true);
+    page.resize(300, 200);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    ASSERT_GT(frame->horizontalScrollBar()->maximum(), 0);
+
+    // Up and down: the frame stays, the turn goes on to the page.
+    EXPECT_FALSE(turnWheel(wide, 3));
+    EXPECT_FALSE(turnWheel(frame->viewport(), 3));
+    EXPECT_FALSE(turnWheel(frame->horizontalScrollBar(), 3));  // which a scrolling page brings under the pointer
+    EXPECT_EQ(frame->horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(turnWheel(page.viewport(), 3));
+    EXPECT_GT(page.verticalScrollBar()->value(), 0);
+
+    // Sideways: the frame scrolls.
+    const int pageAt = page.verticalScrollBar()->value();
+    EXPECT_TRUE(turnWheel(frame->viewport(), 3, true));
+    EXPECT_GT(frame->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(page.verticalScrollBar()->value(), pageAt);
 }
 
 }  // namespace

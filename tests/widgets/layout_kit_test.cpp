@@ -1,7 +1,8 @@
 // The page's layout kit on real widgets: the flow layout wraps and aligns its lines, the keyed
 // container rebuilds only for a new key, the expandable section keeps its state across rebuilds,
-// the card box insets its column, the responsive grid places items by width class, and the
-// column scroll is as high as its content unless its height is fixed.
+// the card box insets its column, the responsive grid places items by width class, the column
+// scroll is as high as its content unless its height is fixed, and the scale-down box keeps a
+// row one line by scaling it.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,6 +22,7 @@
 #include "widgets/flow_layout.h"
 #include "widgets/keyed_container.h"
 #include "widgets/responsive_grid.h"
+#include "widgets/scale_down_box.h"
 #include "widgets/selectable_text.h"
 
 namespace korvath {
@@ -314,6 +317,59 @@ TEST(ColumnScroll, IsAsHighAsItsContentUnlessItsHeightIsFixed) {
     QApplication::processEvents();
     EXPECT_EQ(column->height(), 200);
     EXPECT_GT(column->verticalScrollBar()->maximum(), 0);  // it scrolls on its own
+}
+
+// A row of texts and a slider wider than its box is scaled down as a whole: one line, every font
+// and set size by the same factor, the box exactly as high as the scaled row; given room again,
+// the row comes back at its own size, centred.
+TEST(ScaleDownBox, ScalesARowDownToFitItsWidthAndBackUp) {
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(20);
+    std::vector<QLabel*> labels;
+    for (int i = 0; i < 6; ++i) {
+        auto* label = new QLabel(QStringLiteral("Column %1").arg(i));
+        QFont f = label->font();
+        f.setPixelSize(30);
+        label->setFont(f);
+        line->addWidget(label);
+        labels.push_back(label);
+    }
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setFixedWidth(200);
+    line->addWidget(slider);
+
+    QWidget host;
+    auto* column = new QVBoxLayout(&host);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* scaled = new ScaleDownBox(row);
+    column->addWidget(scaled);
+    column->addStretch(1);
+    const int natural = row->sizeHint().width();
+    host.resize(natural / 2, 600);
+    host.show();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+
+    EXPECT_NEAR(scaled->scale(), 0.5, 0.06);
+    EXPECT_LE(row->width(), scaled->width());
+    EXPECT_EQ(scaled->height(), row->height());
+    EXPECT_EQ(row->y(), 0);
+    for (QLabel* label : labels) {
+        EXPECT_EQ(label->y(), labels.front()->y());  // one line
+        EXPECT_NEAR(label->font().pixelSize(), 30 * scaled->scale(), 1);
+    }
+    EXPECT_NEAR(slider->width(), 200 * scaled->scale(), 1);
+    EXPECT_LT(slider->height(), slider->sizeHint().height() + 1);
+
+    host.resize(natural + 100, 600);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(scaled->scale(), 1.0);
+    EXPECT_EQ(labels.front()->font().pixelSize(), 30);
+    EXPECT_EQ(slider->width(), 200);
+    EXPECT_EQ(row->width(), natural);
+    EXPECT_EQ(row->x(), (scaled->width() - natural) / 2);
+    EXPECT_EQ(scaled->height(), row->height());
 }
 
 }  // namespace

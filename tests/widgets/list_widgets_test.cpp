@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "widgets/clipboard_text.h"
 #include "widgets/grid_list_layout.h"
@@ -59,6 +60,58 @@ TEST(Pager, FollowsPageAndCountAndMovesByOne) {
     EXPECT_EQ(pager.text(), "1/1");
     EXPECT_FALSE(pager.previousButton()->isEnabled());
     EXPECT_FALSE(pager.nextButton()->isEnabled());
+}
+
+// The middle cell shows the whole "page/count" text, however large the count: the row widens
+// beyond the width it was given, its three cells staying equal.
+TEST(Pager, WidensForALargePageCount) {
+    ObservableInt page(1), count(1);
+    Pager pager(page, count, 200);
+    pager.resize(600, 40);
+    pager.show();
+    QLabel* text = pager.findChild<QLabel*>("pageText");
+    for (const int n : {7, 214748364}) {
+        count.setValue(n);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(n);
+        EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(pager.text()));
+        EXPECT_NEAR(pager.previousButton()->width(), text->width(), 1);
+        EXPECT_NEAR(pager.nextButton()->width(), text->width(), 1);
+        EXPECT_GE(pager.previousButton()->width() * 3, 200 - 2);
+    }
+    EXPECT_EQ(pager.text(), "1/214748364");
+}
+
+// The pressed button of a pager that is then disabled, or the pressed "Try again" that goes away
+// with its failure line, keeps the keyboard focus where it was pressed instead of handing it to
+// the next control of the window (which a scrolling page would jump to).
+TEST(Pager, APressedButtonThatIsDisabledKeepsTheFocusInThePager) {
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    ObservableInt page(1), count(2);
+    auto* pager = new Pager(page, count, 320, &window);
+    auto* area = new RequestArea(&window);
+    auto* below = new QPushButton(QStringLiteral("below"), &window);
+    column->addWidget(pager);
+    column->addWidget(area);
+    column->addWidget(below);
+    QObject::connect(area, &RequestArea::retryRequested, area, [area] { area->begin(); });
+    window.show();
+    QApplication::setActiveWindow(&window);
+
+    pager->nextButton()->setFocus();
+    pager->nextButton()->click();
+    ASSERT_FALSE(pager->nextButton()->isEnabled());
+    EXPECT_TRUE(pager->isAncestorOf(QApplication::focusWidget()));
+    pager->previousButton()->click();
+    EXPECT_TRUE(pager->isAncestorOf(QApplication::focusWidget()));
+
+    area->showFailure(area->begin(), QStringLiteral("Failed to load"), QStringLiteral("Try again"));
+    area->retryButton()->setFocus();
+    ASSERT_TRUE(area->retryButton()->hasFocus());
+    area->retryButton()->click();
+    EXPECT_EQ(area->face(), RequestArea::Face::Progress);
+    EXPECT_EQ(QApplication::focusWidget(), area);
 }
 
 TEST(RequestArea, ShowsOnlyTheNewestOutcome) {

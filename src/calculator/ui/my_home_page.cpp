@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -290,6 +291,11 @@ void MyHomePage::openOfficialWebsite() {
 }
 
 bool MyHomePage::eventFilter(QObject* watched, QEvent* event) {
+    // (The page filters the whole application's events.) The body's layout is about to be
+    // redone: when the body's height for its width changed, the scroll view sizes it anew. A
+    // scroll view that resizes its widget only follows a larger minimum size by itself, so a
+    // body that grew past its end or shrank would keep its old height.
+    if (watched == body_ && event->type() == QEvent::LayoutRequest) followBodyHeight();
     if (event->type() == QEvent::MouseButtonPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         // A press on anything but an input field inside the page hides the keyboard.
@@ -299,6 +305,15 @@ bool MyHomePage::eventFilter(QObject* watched, QEvent* event) {
             hideKeyboard();
     }
     return false;
+}
+
+void MyHomePage::followBodyHeight() {
+    if (!body_->layout() || !body_->layout()->hasHeightForWidth()) return;
+    const int need = std::max(body_->heightForWidth(body_->width()), scroll_->viewport()->height());
+    if (need == body_->height()) return;
+    // The scroll view measures its widget again at a layout request of its own.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(scroll_, &request);
 }
 
 void MyHomePage::resizeEvent(QResizeEvent* event) {

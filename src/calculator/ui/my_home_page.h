@@ -116,6 +116,8 @@ private:
     void redraw();
     void refreshAppBar();
     void rebuildBody();
+    // Sizes the body anew when its height for its width changed.
+    void followBodyHeight();
 
     std::unique_ptr<MyHomePageState> state_;
     Navigator* navigator_;

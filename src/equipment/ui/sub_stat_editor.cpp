@@ -135,7 +135,9 @@ SubStatEditor::SubStatEditor(PageHost& host, int slot, QWidget* parent) : QDialo
     scroll->setWidget(content);
     outer->addWidget(scroll, 1);
 
-    int height = 70 * kSubStatRowCount + 60;
+    // As high as its rows need, no higher; where the window is lower, the rows scroll.
+    const QMargins m = outer->contentsMargins();
+    int height = m.top() + title->sizeHint().height() + outer->spacing() + content->sizeHint().height() + m.bottom();
     if (parent) height = std::min(height, std::max(300, parent->height() - 80));
     resize(440, height);
 

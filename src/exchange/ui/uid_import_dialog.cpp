@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDebug>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -228,7 +229,10 @@ void UidImportDialog::rebuildIcons() {
     const MyHomePageState& s = page_.state();
     while (iconLayout_->count() > 1) {
         QLayoutItem* item = iconLayout_->takeAt(0);
-        if (QWidget* w = item->widget()) w->deleteLater();
+        if (QWidget* w = item->widget()) {
+            w->hide();  // off the screen now, not only once it is deleted
+            w->deleteLater();
+        }
         delete item;
     }
     int at = 0;
@@ -263,19 +267,27 @@ void UidImportDialog::rebuildIcons() {
     }
     shownSlots_ = s.showcasecharacters;
     iconsBuilt_ = true;
-    // An empty row is only its scrollbar.
+    // An empty row takes no room at all (not even its scroll bar's).
     const int bar = iconScroll_->horizontalScrollBar()->sizeHint().height();
-    iconScroll_->setFixedHeight(at > 0 ? kIconSize + 8 + 4 + bar : bar);
+    iconScroll_->setFixedHeight(kIconSize + 8 + 4 + bar);
+    iconScroll_->setVisible(at > 0);
+}
+
+bool UidImportDialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // The layout has just been redone after a change inside (icons, the hint, a wrapped text):
+    // the dialog takes the height that its content now needs.
+    if (event->type() == QEvent::LayoutRequest) fitHeight();
+    return handled;
 }
 
 void UidImportDialog::fitHeight() {
-    // Wrapped texts need the height their width gives them.
+    // Wrapped texts need the height their width gives them; the dialog is exactly that high.
     layout()->activate();
     const int needed = layout()->totalHeightForWidth(width());
-    if (needed > 0 && needed != minimumHeight()) {
-        setMinimumHeight(needed);
-        if (height() < needed) resize(width(), needed);
-    }
+    if (needed <= 0) return;
+    if (needed != minimumHeight()) setMinimumHeight(needed);
+    if (height() != needed) resize(width(), needed);
 }
 
 QList<QAbstractButton*> UidImportDialog::iconButtons() const {

@@ -78,6 +78,9 @@ public:
     QLabel* hint() const { return hint_; }
     QLabel* notice() const { return notice_; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void refresh();
     void rebuildIcons();

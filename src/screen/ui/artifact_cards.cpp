@@ -16,7 +16,7 @@
 #include "screen/ui/slider_row.h"
 #include "widgets/card_button.h"
 #include "widgets/fitted_picture.h"
-#include "widgets/flow_layout.h"
+#include "widgets/scale_down_box.h"
 
 namespace korvath {
 
@@ -71,8 +71,9 @@ QString subStatSummaryText(const MyHomePageState& state, int slot) {
 ArtifactSlotRow::ArtifactSlotRow(const PanelContext& ctx, int slot, QWidget* parent) : QWidget(parent), slot_(slot) {
     const SlotSpec& spec = kSlots[slot - 1];
     setObjectName(QStringLiteral("artifactSlot%1").arg(slot));
-    auto* flow = new FlowLayout(this, 10, 6);
-    flow->setLineAlignment(Qt::AlignHCenter);
+    auto* line = new QHBoxLayout(this);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(10);
     PageHost& host = ctx.host();
 
     // Slot part: the icon card, and beside it the slot's name above its main stat.
@@ -112,7 +113,7 @@ ArtifactSlotRow::ArtifactSlotRow(const PanelContext& ctx, int slot, QWidget* par
         nameColumn->addWidget(holder);
     }
     slotRow->addLayout(nameColumn);
-    flow->addWidget(slotPart);
+    line->addWidget(slotPart);
 
     // Star and level.
     auto* levelPart = new QWidget(this);
@@ -126,7 +127,7 @@ ArtifactSlotRow::ArtifactSlotRow(const PanelContext& ctx, int slot, QWidget* par
     look.fixedSliderWidth = true;
     levelColumn->addWidget(makeSliderRow(ctx, spec.starHandler, tx("Star"), look, levelPart).row);
     levelColumn->addWidget(makeSliderRow(ctx, spec.levelHandler, tx("Lv"), look, levelPart).row);
-    flow->addWidget(levelPart);
+    line->addWidget(levelPart);
 
     // Sub stats: the summary card opens the slot's editor.
     summaryCard_ = new CardButton(1, this);
@@ -138,7 +139,7 @@ ArtifactSlotRow::ArtifactSlotRow(const PanelContext& ctx, int slot, QWidget* par
     summaryText_->setWordWrap(true);
     summaryCard_->column()->addWidget(summaryText_);
     connect(summaryCard_, &CardButton::clicked, this, [&host, slot] { openSubStatEditor(host, slot); });
-    flow->addWidget(summaryCard_);
+    line->addWidget(summaryCard_);
 }
 
 ArtifactCards::ArtifactCards(const PanelContext& ctx, QWidget* parent) : CardBox(QString(), parent), state_(ctx.state()) {
@@ -169,10 +170,11 @@ ArtifactCards::ArtifactCards(const PanelContext& ctx, QWidget* parent) : CardBox
     sets->addStretch(1);
     col->addLayout(sets);
 
+    // Each slot row is one line, scaled down as a whole where the column is narrower.
     for (int slot = 1; slot <= 5; ++slot) {
-        auto* row = new ArtifactSlotRow(ctx, slot, this);
+        auto* row = new ArtifactSlotRow(ctx, slot);
         rows_[static_cast<size_t>(slot - 1)] = row;
-        col->addWidget(row);
+        col->addWidget(new ScaleDownBox(row, this));
     }
 
     showSets();

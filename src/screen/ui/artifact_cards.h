@@ -4,7 +4,7 @@
 // sands, goblet and circlet. A row shows the slot's icon and name above its main stat (fixed for
 // flower and plume, a drop-down list for the others), the star and level sliders, and the summary
 // of the sub stats that are switched on; a click on the summary opens the slot's sub-stat editor.
-// In a narrow column a row's three parts wrap onto further lines.
+// Each row is one line; in a narrow column it is scaled down as a whole to fit.
 #include <array>
 #include <string>
 

@@ -12,6 +12,7 @@ namespace korvath {
 
 QWidget* buildBasicPanel(const PanelContext& ctx) {
     auto* card = new CardBox(tx("Basic Panel"));
+    card->setTitleCentred(true);
     card->setObjectName("basicPanel");
     QVBoxLayout* col = card->column();
     const MyHomePageState& s = ctx.state();

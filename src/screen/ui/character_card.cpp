@@ -40,13 +40,18 @@ QString fromView(std::string_view v) { return QString::fromUtf8(v.data(), static
 
 CharacterCard::CharacterCard(const PanelContext& ctx, QWidget* parent) : QWidget(parent), state_(ctx.state()) {
     setObjectName("characterCard");
-    auto* column = new QVBoxLayout(this);
+    // The content sits in a widget of its own that the card places by hand. The card's size is
+    // set from outside (the page's width and height), so nothing inside it can change it: a new
+    // value in a slider's label lays out the card's rows, but never the page around the card.
+    content_ = new QWidget(this);
+    content_->setObjectName("characterCardContent");
+    auto* column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addStretch(1);
 
     // Header: emblem and name, each taking half of the width.
-    auto* header = new CardBox(QString(), this);
+    auto* header = new CardBox(QString(), content_);
     header->setObjectName("characterHeader");
     header->setFill(QColor(0, 0, 0, 77));
     auto* headerRow = new QHBoxLayout;
@@ -64,9 +69,10 @@ CharacterCard::CharacterCard(const PanelContext& ctx, QWidget* parent) : QWidget
 
     column->addSpacing(kGapAboveLevels);
 
-    auto* levels = new CardBox(QString(), this);
+    auto* levels = new CardBox(QString(), content_);
     levels->setObjectName("levelBox");
-    levels->setFixedHeight(kLevelBoxHeight);
+    // The painted box is kLevelBoxHeight high; the card's margin lies around it.
+    levels->setFixedHeight(kLevelBoxHeight + 2 * levels->margin());
     levels->column()->addStretch(1);
     for (const LevelSlider& s : kLevelSliders) {
         const SliderRow row = makeSliderRow(ctx, s.handler, tx(s.label), SliderRowLook{}, levels);
@@ -93,6 +99,15 @@ void CharacterCard::showCharacter(const std::string& key) {
     ground_ = palette ? QColor(QRgb(palette->shade(100))) : QColor(0xEE, 0xEE, 0xEE);
     initials_ = initialsOf(info ? fromView(info->en) : QString::fromStdString(key));
     update();
+}
+
+QSize CharacterCard::sizeHint() const { return content_->sizeHint(); }
+
+QSize CharacterCard::minimumSizeHint() const { return content_->minimumSizeHint(); }
+
+void CharacterCard::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    content_->setGeometry(rect());
 }
 
 void CharacterCard::paintEvent(QPaintEvent*) {

@@ -33,8 +33,12 @@ public:
     FittedPicture* emblem() const { return emblem_; }
     QWidget* levelBox() const { return levelBox_; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showCharacter(const std::string& key);
@@ -42,6 +46,7 @@ private:
 
     const MyHomePageState& state_;
     std::string shown_;
+    QWidget* content_ = nullptr;
     FittedPicture* emblem_ = nullptr;
     SelectableText* name_ = nullptr;
     QWidget* levelBox_ = nullptr;

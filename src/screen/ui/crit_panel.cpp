@@ -42,6 +42,7 @@ protected:
 
 QWidget* buildCritPanel(const PanelContext& ctx) {
     auto* card = new CardBox(tx("Crit Panel"));
+    card->setTitleCentred(true);
     card->setObjectName("critPanel");
     QVBoxLayout* col = card->column();
     const MyHomePageState& s = ctx.state();

@@ -14,6 +14,7 @@ namespace korvath {
 
 QWidget* buildElementalBurstPanel(const PanelContext& ctx) {
     auto* card = new CardBox(tx("Elemental Burst Panel"));
+    card->setTitleCentred(true);
     card->setObjectName("elementalBurstPanel");
     QWidget* blocks = characterItemsBlock(ctx, "burst", elementalBurstPanelItems);
     blocks->setObjectName("elementalBurstBlocks");

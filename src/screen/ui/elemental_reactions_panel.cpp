@@ -201,6 +201,7 @@ void buildRows(const PanelContext& ctx, QBoxLayout* column) {
 
 QWidget* buildElementalReactionsPanel(const PanelContext& ctx) {
     auto* card = new CardBox(tx("Elemental Reactions Panel"));
+    card->setTitleCentred(true);
     card->setObjectName("elementalReactionsPanel");
     card->column()->setSpacing(0);
     const S& s = ctx.state();

@@ -7,7 +7,7 @@
 #include "calculator/ui/value_slider.h"
 #include "screen/ui/panel_slots.h"
 #include "widgets/card_box.h"
-#include "widgets/flow_layout.h"
+#include "widgets/scale_down_box.h"
 #include "widgets/selectable_text.h"
 
 namespace korvath {
@@ -16,28 +16,29 @@ namespace {
 
 constexpr int kSliderWidth = 200;
 
-// A centred line (wrapping in a narrow column) of a text bound to text() and the slider of the
-// handler row.
+// A centred row of a text bound to text() and the slider of the handler row, scaled down as a
+// whole where the column is narrower than the row.
 QWidget* textAndSlider(const PanelContext& ctx, std::function<QString()> text, const char* textName,
                        std::string_view handler) {
     auto* row = new QWidget;
-    auto* flow = new FlowLayout(row, 6, 4);
-    flow->setContentsMargins(0, 0, 0, 0);
-    flow->setLineAlignment(Qt::AlignHCenter);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
     auto* label = new SelectableText(QString(), Qt::black, 15);
     label->setObjectName(QString::fromLatin1(textName));
     boundText(ctx, label, std::move(text));
-    flow->addWidget(label);
+    line->addWidget(label);
     ValueSlider* slider = boundSlider(ctx, handler);
     slider->setFixedWidth(kSliderWidth);
-    flow->addWidget(slider);
-    return row;
+    line->addWidget(slider);
+    return new ScaleDownBox(row);
 }
 
 }  // namespace
 
 QWidget* buildEnemyDefencePanel(const PanelContext& ctx) {
     auto* card = new CardBox(tx("EnemyDefence Panel"));
+    card->setTitleCentred(true);
     card->setObjectName("enemyDefencePanel");
     const MyHomePageState& s = ctx.state();
     card->column()->addWidget(textAndSlider(

@@ -12,6 +12,7 @@
 #include "screen/ui/panel_slots.h"
 #include "widgets/card_box.h"
 #include "widgets/flow_layout.h"
+#include "widgets/scale_down_box.h"
 #include "widgets/selectable_text.h"
 
 namespace korvath {
@@ -42,6 +43,7 @@ constexpr int kColumnGap = 15;
 
 QWidget* buildEnemyResistancePanel(const PanelContext& ctx) {
     auto* card = new CardBox(tx("EnemyResistance Panel"));
+    card->setTitleCentred(true);
     card->setObjectName("enemyResistancePanel");
     const MyHomePageState& s = ctx.state();
 
@@ -68,13 +70,13 @@ QWidget* buildEnemyResistancePanel(const PanelContext& ctx) {
     typeFlow->addWidget(holder);
     card->column()->addWidget(typeRow);
 
-    // The eight resistances as stored, under the element names; the columns wrap to a second
-    // line in a narrow column.
+    // The eight resistances as stored, under the element names: one row, scaled down as a whole
+    // where the column is narrower than the row.
     auto* resistances = new QWidget;
     resistances->setObjectName("enemyResistances");
-    auto* flow = new FlowLayout(resistances, kColumnGap, 6);
-    flow->setContentsMargins(0, 0, 0, 0);
-    flow->setLineAlignment(Qt::AlignHCenter);
+    auto* row = new QHBoxLayout(resistances);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(kColumnGap);
     for (const ResistanceColumn& c : kColumns) {
         auto* column = new QWidget;
         auto* v = new QVBoxLayout(column);
@@ -87,9 +89,9 @@ QWidget* buildEnemyResistancePanel(const PanelContext& ctx) {
         const int MyHomePageState::*field = c.value;
         boundText(ctx, value, [&s, field] { return QString::number(s.*field); });
         v->addWidget(value, 0, Qt::AlignHCenter);
-        flow->addWidget(column);
+        row->addWidget(column);
     }
-    card->column()->addWidget(resistances);
+    card->column()->addWidget(new ScaleDownBox(resistances));
     return card;
 }
 

@@ -137,6 +137,7 @@ void weaponStrikeBars(const PanelContext& ctx, QBoxLayout* column) {
 
 QWidget* buildNormalAttackPanel(const PanelContext& ctx) {
     auto* card = new CardBox(tx("Normal ATK DMG Panel"));
+    card->setTitleCentred(true);
     card->setObjectName("normalAttackPanel");
     card->column()->setSpacing(0);
     const S& s = ctx.state();

@@ -51,6 +51,7 @@ void ContentColumn::setHeightRule(std::optional<int> height) {
     korvath::setHeightRule(this, height);
     const Qt::ScrollBarPolicy policy = height ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     if (scroll_->verticalScrollBarPolicy() != policy) scroll_->setVerticalScrollBarPolicy(policy);
+    scroll_->setFollowsContent(!height);
 }
 
 void ContentColumn::paintEvent(QPaintEvent*) {

@@ -13,6 +13,7 @@ namespace korvath {
 
 QWidget* buildReactionPanel(const PanelContext& ctx) {
     auto* card = new CardBox(tx("Reaction Panel"));
+    card->setTitleCentred(true);
     card->setObjectName("reactionPanel");
     const MyHomePageState& s = ctx.state();
 

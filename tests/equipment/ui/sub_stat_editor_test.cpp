@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -62,6 +65,31 @@ TEST_F(SubStatEditorTest, FreshPageShowsTenUntickedRowsAtZero) {
     }
     EXPECT_TRUE(host.labels.empty());
     EXPECT_EQ(host.redrawRequests, 0);
+}
+
+// The editor is as high as its ten rows: the last row ends at the bottom, with no empty band
+// below it and nothing to scroll; in a low window the rows scroll instead.
+TEST_F(SubStatEditorTest, TheEditorIsAsHighAsItsRows) {
+    FakeHost host;
+    host.parent.resize(1000, 1200);
+    SubStatEditor editor(host, 1, host.dialogParent());
+    editor.show();
+    settle();
+    auto* scroll = editor.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    const QWidget* last = editor.findChild<QWidget*>("substatrow_def");
+    ASSERT_NE(last, nullptr);
+    const int lastBottom = last->mapTo(&editor, QPoint(0, last->height())).y();
+    EXPECT_LE(lastBottom, editor.height());
+    EXPECT_LE(editor.height() - lastBottom, editor.layout()->contentsMargins().bottom() + 2);
+
+    host.parent.resize(1000, 500);
+    SubStatEditor low(host, 1, host.dialogParent());
+    low.show();
+    settle();
+    EXPECT_LE(low.height(), 500 - 80);
+    EXPECT_GT(low.findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(SubStatEditorTest, EveryChangeRedrawsThePageBehindIt) {

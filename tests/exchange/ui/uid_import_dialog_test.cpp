@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -146,6 +148,64 @@ TEST_F(UidDialogTest, SlotsFollowEachReplyAlone) {
     // The countdown of the first press was not started again by the second.
     EXPECT_EQ(server.requests().size(), 2);
     EXPECT_EQ(d->importButton()->timerState().btnState(), ButtonState::Busy);
+}
+
+// Every reply is drawn in full as soon as it is handled, without waiting for a key press or a
+// resize: the dialog takes the height its content needs (the icon row never covers the notice),
+// and icons of an earlier reply that the new one does not hold are gone from the screen.
+TEST_F(UidDialogTest, TheDialogFitsEachReplyAtOnce) {
+    auto iconRow = [](UidImportDialog* d) { return d->findChild<QWidget*>("showcaseIcons"); };
+    auto shownCards = [](UidImportDialog* d) {
+        int n = 0;
+        for (QWidget* card : d->findChildren<QWidget*>("showcaseCard")) n += card->isVisible() ? 1 : 0;
+        return n;
+    };
+    auto expectFitted = [iconRow](UidImportDialog* d, const char* when) {
+        SCOPED_TRACE(when);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(d->height(), d->layout()->totalHeightForWidth(d->width()));
+        QWidget* notice = d->notice();
+        const int noticeTop = notice->mapTo(d, QPoint(0, 0)).y();
+        if (iconRow(d)->isVisible()) {
+            EXPECT_LE(iconRow(d)->mapTo(d, QPoint(0, iconRow(d)->height())).y(), noticeTop);
+        }
+        EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
+        QWidget* hint = d->hint();
+        if (hint->isVisible()) {
+            EXPECT_LE(notice->mapTo(d, QPoint(0, notice->height())).y(), hint->mapTo(d, QPoint(0, 0)).y());
+            EXPECT_LE(hint->mapTo(d, QPoint(0, hint->height())).y(), d->findChild<QWidget*>("uidBanner")->y());
+        }
+    };
+    std::vector<ShowcaseJson> eight;
+    for (std::int64_t id : {10000058, 10000049, 10000051, 10000052, 10000030, 10000046, 10000037, 10000033})
+        eight.push_back(avatar(id));
+    server.setReply("GET", "/u/81/__data.json", Reply::json(200, body(showcaseReply(eight))));
+
+    state().uid = "81";
+    UidImportDialog* d = open();
+    // Before any reply there is no icon row at all: no empty strip under a bare scroll bar.
+    EXPECT_FALSE(iconRow(d)->isVisible());
+    expectFitted(d, "before any reply");
+    const int emptyHeight = d->height();
+
+    fetch(d);
+    expectFitted(d, "eight icons");
+    EXPECT_TRUE(iconRow(d)->isVisible());
+    EXPECT_EQ(shownCards(d), 8);
+    EXPECT_GT(d->height(), emptyHeight);
+
+    // A shorter reply, through the dialog's state-setter as the fetch hands it over: the earlier
+    // icons leave the screen at once, before they are deleted.
+    std::vector<QPointer<QWidget>> earlier;
+    for (QWidget* card : d->findChildren<QWidget*>("showcaseCard")) earlier.emplace_back(card);
+    d->setDialogState([this] {
+        state().showcasecharacters = ShowcaseCharacterList(8);
+        state().showcasecharacters[1] = "hutao";
+        state().showcasecharacters[3] = "diy";
+    });
+    for (const auto& card : earlier) EXPECT_TRUE(card.isNull() || card->isHidden());
+    expectFitted(d, "two icons");
+    EXPECT_EQ(shownCards(d), 2);
 }
 
 TEST_F(UidDialogTest, FailedFetchesTellTheUserAndKeepTheSlots) {

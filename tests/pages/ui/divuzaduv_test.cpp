@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "exchange/ui/http_client.h"
@@ -157,6 +159,38 @@ TEST_F(DivuzAduvFixture, EachPagerMovesOnlyItsOwnList) {
     EXPECT_EQ(page->verifiedPager()->text(), "3/3");
     EXPECT_FALSE(page->verifiedPager()->nextButton()->isEnabled());
     EXPECT_EQ(page->allPager()->text(), "1/1");
+}
+
+// A press on a pager's button or on "Try again" leaves the page where it is scrolled to, also when
+// the pressed button is then disabled or goes away with the failure line.
+TEST_F(DivuzAduvFixture, PagingAndAskingAgainKeepThePageWhereItIs) {
+    server.setReply("GET", allTarget(1), listReply(nlohmann::json::array({buildItem(1, "ganyu")}), 2));
+    server.setReply("GET", allTarget(2), Reply::json(500, R"({"error":{"status":500}})"));
+    open();
+    settle();
+    auto* scroll = page->findChild<QScrollArea*>("divuzScroll");
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const int bottom = scroll->verticalScrollBar()->value();
+
+    // 1/2 to 2/2: the next button that was pressed is disabled.
+    QTest::mouseClick(page->allPager()->nextButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(page->allPager()->text(), "2/2");
+    EXPECT_EQ(page->allArea()->face(), RequestArea::Face::Failure);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), bottom);
+
+    // "Try again" goes away with the failure line while the list asks again.
+    QTest::mouseClick(page->allArea()->retryButton(), Qt::LeftButton);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), bottom);
+    settle();
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), bottom);
+
+    // Back to 1/2: previous is disabled in its turn.
+    QTest::mouseClick(page->allPager()->previousButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(page->allPager()->text(), "1/2");
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), bottom);
 }
 
 TEST_F(DivuzAduvFixture, TheFilterAsksBothListsAgainAtTheirPages) {

@@ -337,5 +337,27 @@ TEST_F(CardsTest, AFocusedFieldKeepsFocusAndCaretWhileEveryKeystrokeRedraws) {
     EXPECT_EQ(block->buildCount(), 1);
 }
 
+// Each artifact slot row stays one line (its icon, its sliders and its sub-stat card side by side):
+// scaled down as a whole in a narrow column, at its own size in a wide one.
+TEST_F(CardsTest, ArtifactSlotRowsScaleDownToFitInsteadOfWrapping) {
+    for (const int width : {1100, 1600, 800}) {
+        SCOPED_TRACE(width);
+        resizeWindow(width, 1000);
+        for (int i = 0; i < 5; ++i) settle();
+        ArtifactCards* cards = find<ArtifactCards>();
+        for (int slot = 1; slot <= 5; ++slot) {
+            ArtifactSlotRow* row = cards->slotRow(slot);
+            const QRect icon(row->iconCard()->mapTo(cards, QPoint()), row->iconCard()->size());
+            const QRect summary(row->summaryCard()->mapTo(cards, QPoint()), row->summaryCard()->size());
+            EXPECT_LT(summary.top(), icon.bottom()) << slot;  // on the icon's line
+            EXPECT_LT(icon.top(), summary.bottom()) << slot;
+            EXPECT_LT(icon.right(), summary.left()) << slot;
+            EXPECT_LE(summary.right(), cards->boxRect().right()) << slot;
+            const bool scaled = row->summaryCard()->width() < ArtifactSlotRow::kSummaryWidth;
+            EXPECT_EQ(scaled, width != 800) << slot;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvath

@@ -14,6 +14,7 @@
 #include "equipment/weapon_stat_control.h"
 #include "screen/ui/source_chart_view.h"
 #include "widgets/animated_bar.h"
+#include "widgets/card_box.h"
 #include "widgets/selectable_text.h"
 
 namespace korvath {
@@ -204,6 +205,52 @@ TEST_F(StatPanelsTest, TheEnemyControlsReachTheStateAndTheResistancesFollow) {
     EXPECT_EQ(state().enemydefinput, 10);
     EXPECT_EQ(defence->currentKey(), 10);
     EXPECT_EQ(text("enemyDefenceText"), "EnemyDefenceDebuff%: 40%");
+}
+
+// In a narrow column the eight resistance columns and each enemy-defence text with its slider
+// stay on one line, scaled down to fit the card; in a wide one they keep their own size.
+TEST_F(StatPanelsTest, EnemyRowsScaleDownToFitInsteadOfWrapping) {
+    for (const int width : {1100, 800}) {
+        SCOPED_TRACE(width);
+        resizeWindow(width, 1000);
+        for (int i = 0; i < 5; ++i) settle();
+        std::vector<QWidget*> values;
+        for (const char* element : {"Physical", "Pyro", "Hydro", "Dendro", "Electro", "Anemo", "Cryo", "Geo"})
+            values.push_back(find<QWidget>((QStringLiteral("resistance") + element).toLatin1().constData()));
+        QWidget* panel = find<QWidget>("enemyResistancePanel");
+        for (QWidget* v : values) {
+            EXPECT_EQ(v->mapTo(panel, QPoint()).y(), values.front()->mapTo(panel, QPoint()).y());
+            EXPECT_LE(v->mapTo(panel, QPoint(v->width(), 0)).x(), panel->width() - 20);
+        }
+        EXPECT_EQ(values.front()->font().pixelSize() < 30, width == 1100);
+
+        QWidget* defence = find<QWidget>("enemyDefencePanel");
+        for (const char* name : {"onEnemylvChanged", "onEnemydefinputChanged"}) {
+            auto* slider = find<ValueSlider>(name);
+            QWidget* text = slider->parentWidget()->findChild<QLabel*>();
+            const QRect s(slider->mapTo(defence, QPoint()), slider->size());
+            const QRect t(text->mapTo(defence, QPoint()), text->size());
+            EXPECT_LT(s.top(), t.bottom()) << name;  // side by side
+            EXPECT_LT(t.top(), s.bottom()) << name;
+            EXPECT_LE(s.right(), defence->width() - 20) << name;
+        }
+    }
+}
+
+// The stat panels, the normal attack and burst panels and the reactions panel centre their titles.
+TEST_F(StatPanelsTest, PanelTitlesStandWhereTheirPanelsPutThem) {
+    const std::pair<const char*, bool> panels[] = {
+        {"basicPanel", true},          {"critPanel", true},
+        {"reactionPanel", true},       {"enemyResistancePanel", true},
+        {"enemyDefencePanel", true},   {"normalAttackPanel", true},
+        {"elementalBurstPanel", true}, {"elementalReactionsPanel", true},
+        {"damageplusPanel", false},    {"elementalSkillPanel", false},
+    };
+    for (const auto& [name, centred] : panels) {
+        auto* card = find<CardBox>(name);
+        ASSERT_NE(card, nullptr) << name;
+        EXPECT_EQ(bool(card->titleText()->alignment() & Qt::AlignHCenter), centred) << name;
+    }
 }
 
 }  // namespace
