@@ -107,9 +107,9 @@ protected:
             for (const auto& line : f) all += line + "\n";
             EXPECT_TRUE(f.empty()) << all;
         }
-        // The page's body is as high as its grid.
+        // The page's body is as high as its grid and the room kept below it.
         QWidget* body = page->body();
-        EXPECT_EQ(body->height(), std::max(body->layout()->heightForWidth(body->width()),
+        EXPECT_EQ(body->height(), std::max(body->heightForWidth(body->width()),
                                            page->scrollArea()->viewport()->height()))
             << when;
     }
