@@ -111,6 +111,16 @@ TEST_F(PageFixture, DrawerListsEntriesPerLanguageAndPlatform) {
     EXPECT_EQ(ja.last(), tx("Setup Widget"));
 }
 
+// The Chinese videos entry shows its "&" ("推荐视频&专栏", not "推荐视频专栏" with 专 underlined)
+// and makes no Alt shortcut.
+TEST_F(PageFixture, TheVideosEntryShowsTheAmpersandOfItsTranslation) {
+    Localizer::instance().setLanguage("zh_CN");
+    page->drawer()->open();
+    QPushButton* videos = drawerEntry(QStringLiteral("推荐视频&专栏"));
+    ASSERT_NE(videos, nullptr);
+    EXPECT_TRUE(QKeySequence::mnemonic(videos->text()).isEmpty());
+}
+
 TEST_F(PageFixture, SpoilerModeListsTheSameCharactersWhenNoneIsMarked) {
     page->drawer()->open();
     const QStringList off = page->drawer()->entryTexts();

@@ -14,6 +14,7 @@
 #include "calculator/ui/placeholder_image.h"
 #include "data/character_table.h"
 #include "widgets/drag_scroll.h"
+#include "widgets/mnemonic_text.h"
 
 namespace korvath {
 
@@ -63,7 +64,7 @@ void Drawer::addHeading(const QString& text) {
 }
 
 void Drawer::addEntry(const QString& text, std::function<void()> handler, const QPixmap* icon) {
-    auto* b = new QPushButton(text, list_);
+    auto* b = new QPushButton(literalAmpersands(text), list_);
     b->setObjectName("drawerEntry");
     b->setFlat(true);
     b->setStyleSheet("#drawerEntry { text-align: left; padding: 10px 16px; border: none; background: transparent; }"
@@ -205,7 +206,7 @@ QStringList Drawer::entryTexts() const {
     for (int i = 0; i < listLayout_->count(); ++i) {
         QWidget* w = listLayout_->itemAt(i)->widget();
         if (!w) continue;
-        if (auto* b = qobject_cast<QPushButton*>(w)) out << b->text();
+        if (auto* b = qobject_cast<QPushButton*>(w)) out << shownText(b->text());
         else if (auto* l = qobject_cast<QLabel*>(w); l && l->objectName() == "drawerHeading") out << l->text();
     }
     return out;
