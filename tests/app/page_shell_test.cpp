@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -119,6 +120,24 @@ TEST_F(PageFixture, TheVideosEntryShowsTheAmpersandOfItsTranslation) {
     QPushButton* videos = drawerEntry(QStringLiteral("推荐视频&专栏"));
     ASSERT_NE(videos, nullptr);
     EXPECT_TRUE(QKeySequence::mnemonic(videos->text()).isEmpty());
+}
+
+// Each language entry has the language icon; the header's picture is a disc on a white ground.
+TEST_F(PageFixture, DrawerLanguageEntriesHaveAnIconAndTheHeaderPictureAWhiteDisc) {
+    page->drawer()->open();
+    for (const char* language : {"English", "简体中文", "日本語"}) {
+        SCOPED_TRACE(language);
+        QPushButton* entry = drawerEntry(QString::fromUtf8(language));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_FALSE(entry->icon().isNull());
+    }
+    auto* picture = page->drawer()->findChild<QLabel*>("drawerPicture");
+    ASSERT_NE(picture, nullptr);
+    const QImage disc = picture->pixmap().toImage();
+    ASSERT_FALSE(disc.isNull());
+    const int r = disc.width() / 2;
+    EXPECT_EQ(disc.pixelColor(r / 4, r), QColor(Qt::white));  // inside the disc, left of the initials
+    EXPECT_EQ(disc.pixelColor(1, 1).alpha(), 0);                // outside it
 }
 
 TEST_F(PageFixture, SpoilerModeListsTheSameCharactersWhenNoneIsMarked) {

@@ -15,6 +15,7 @@
 #include "data/character_table.h"
 #include "widgets/drag_scroll.h"
 #include "widgets/mnemonic_text.h"
+#include "widgets/symbols.h"
 
 namespace korvath {
 
@@ -95,6 +96,7 @@ void Drawer::rebuild() {
     auto* hcol = new QVBoxLayout(header);
     hcol->setContentsMargins(16, 24, 16, 12);
     headerPicture_ = new QLabel(header);
+    headerPicture_->setObjectName("drawerPicture");
     headerName_ = new QLabel(header);
     headerName_->setTextFormat(Qt::PlainText);
     headerName_->setStyleSheet("color: white; font-weight: bold;");
@@ -130,11 +132,13 @@ void Drawer::rebuild() {
         }, &icon);
     }
 
-    // 8-9: languages, always in their own script
+    // 8-9: languages, always in their own script, each with a language icon
     addHeading(tx("Languages"));
-    addEntry(QStringLiteral("English"), [this] { if (actions_.switchLanguage) actions_.switchLanguage("en"); });
-    addEntry(QStringLiteral("简体中文"), [this] { if (actions_.switchLanguage) actions_.switchLanguage("zh_CN"); });
-    addEntry(QStringLiteral("日本語"), [this] { if (actions_.switchLanguage) actions_.switchLanguage("ja"); });
+    const QPixmap language = symbolPixmap(Symbol::Language, QColor(0, 0, 0, 138), 24);
+    addEntry(QStringLiteral("English"), [this] { if (actions_.switchLanguage) actions_.switchLanguage("en"); }, &language);
+    addEntry(QStringLiteral("简体中文"), [this] { if (actions_.switchLanguage) actions_.switchLanguage("zh_CN"); },
+             &language);
+    addEntry(QStringLiteral("日本語"), [this] { if (actions_.switchLanguage) actions_.switchLanguage("ja"); }, &language);
 
     // 10-12: settings, iOS only
     addHeading(tx("Settings"));
@@ -151,8 +155,8 @@ void Drawer::refresh() {
     const QString key = QString::fromStdString(state_.character);
     const CharacterInfo* c = findCharacter(state_.character);
     const QString en = c ? qs(c->en) : QString();
-    // a darker disc than the header's own colour, so the picture stands out
-    headerPicture_->setPixmap(placeholderPixmap(en.isEmpty() ? key : en, accentColor(key).darker(140), 72, true));
+    // The character's round picture on a white disc.
+    headerPicture_->setPixmap(placeholderOnWhiteDisc(en.isEmpty() ? key : en, accentColor(key), 72));
     headerName_->setText(tx(key));
     headerEn_->setText(en);
 
