@@ -134,7 +134,7 @@ void Drawer::rebuild() {
 
     // 8-9: languages, always in their own script, each with a language icon
     addHeading(tx("Languages"));
-    const QPixmap language = symbolPixmap(Symbol::Language, QColor(0, 0, 0, 138), 24);
+    const QPixmap language = symbolPixmap(Symbol::Language, QColor(0, 0, 0, 138), 28);
     addEntry(QStringLiteral("English"), [this] { if (actions_.switchLanguage) actions_.switchLanguage("en"); }, &language);
     addEntry(QStringLiteral("简体中文"), [this] { if (actions_.switchLanguage) actions_.switchLanguage("zh_CN"); },
              &language);
