@@ -16,6 +16,9 @@ namespace korvath {
 namespace {
 constexpr int kPadX = 12;
 constexpr int kPadY = 6;
+// A piece of the label that cannot be broken (a long word, words joined by commas) is kept
+// whole up to this width; a wider one breaks inside where the chip is narrower.
+constexpr int kWidestWholePiece = 160;
 const QString kCheckMark = QStringLiteral("\u2713 ");
 }  // namespace
 
@@ -67,7 +70,7 @@ void Chip::measure() const {
     measured_.mark = fm.horizontalAdvance(kCheckMark);
     // Room for the check mark is kept either way, so a chip does not jump when it is selected.
     measured_.hint = {fm.horizontalAdvance(kCheckMark + label_) + 2 * kPadX, fm.height() + 2 * kPadY};
-    const int narrowest = narrowestWrapWidth(label_, font());
+    const int narrowest = std::min(narrowestWrapWidth(label_, font()), kWidestWholePiece);
     measured_.minimumWidth = std::min(measured_.hint.width(), measured_.mark + narrowest + 2 * kPadX);
     measured_.wrapWidth = -1;
 }

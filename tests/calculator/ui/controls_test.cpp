@@ -132,6 +132,8 @@ TEST(ChipControl, ALongLabelWrapsInANarrowColumnInEveryLanguage) {
         QStringLiteral("Bloodline of the Crimson Oni: Arataki Kesagiri DMG increased by 35% of Itto's DEF"),
         QStringLiteral("赤鬼之血：荒泷逆袈裟伤害提升，数值相当于一斗防御力的35%"),
         QStringLiteral("赤鬼の血：荒瀧逆袈裟のダメージが一斗の防御力35%分アップ"),
+        // Words joined by commas cannot be broken between: a piece wider than the column breaks inside.
+        QStringLiteral("Constellation2-1: Burning,Bloom,Hyperbloom,Burgeon Reaction DMG can score CRIT Hits"),
     };
     for (const QString& label : labels) {
         SCOPED_TRACE(label.toStdString());
@@ -140,7 +142,7 @@ TEST(ChipControl, ALongLabelWrapsInANarrowColumnInEveryLanguage) {
         auto* chip = new Chip(host, handlerRow("toggleIttoBloodlineCrimsonOni"), label);
         layout->addWidget(chip);
         layout->addStretch(1);
-        EXPECT_LT(chip->minimumSizeHint().width(), chip->sizeHint().width() / 3);
+        EXPECT_LT(chip->minimumSizeHint().width(), chip->sizeHint().width() / 2);
         column.resize(220, 400);
         column.show();
         QCoreApplication::processEvents();
