@@ -23,7 +23,7 @@ esac
 build="${KORVATH_BUILD_DIR:-$default_build}"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk qt6-translations-l10n
           qtkeychain-qt6-dev libsecret-1-0)
 missing=()
 for p in "${packages[@]}"; do

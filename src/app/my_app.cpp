@@ -6,6 +6,7 @@
 
 #include "app/localization.h"
 #include "app/page_services.h"
+#include "app/qt_catalogue.h"
 #include "app/theme.h"
 #include "calculator/ui/my_home_page.h"
 #include "calculator/ui/navigation.h"
@@ -28,6 +29,8 @@ MyApp* startApplication() {
     Localizer::instance().initialize(QLocale::system().name());
     ThemeSwitcher::instance().apply();
     auto* app = new MyApp();
+    // Qt's own texts (text fields' menus, the file dialog) follow the chosen language.
+    new QtCatalogue(Localizer::instance(), QtCatalogue::qtFolder(), app);
     app->homePage()->initState();
     app->show();
     // Maximise once the window is up; the start-up does not wait for it.

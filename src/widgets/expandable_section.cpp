@@ -3,6 +3,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "widgets/mnemonic_text.h"
+
 namespace korvath {
 
 std::optional<bool> OpenStateMemory::get(const QString& key) const {
@@ -22,7 +24,7 @@ ExpandableSection::ExpandableSection(const QString& title, QWidget* parent) : QW
     header_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     header_->setAutoRaise(true);
     header_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    header_->setText(title);
+    header_->setText(literalAmpersands(title));
     QFont f = header_->font();
     f.setPixelSize(16);
     header_->setFont(f);
@@ -56,10 +58,10 @@ void ExpandableSection::setExpanded(bool open) {
 }
 
 void ExpandableSection::setTitle(const QString& title) {
-    if (header_->text() != title) header_->setText(title);
+    if (title != this->title()) header_->setText(literalAmpersands(title));
 }
 
-QString ExpandableSection::title() const { return header_->text(); }
+QString ExpandableSection::title() const { return shownText(header_->text()); }
 
 void ExpandableSection::showState() {
     header_->setArrowType(expanded_ ? Qt::DownArrow : Qt::RightArrow);

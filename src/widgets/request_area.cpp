@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "widgets/mnemonic_text.h"
+
 namespace korvath {
 
 RequestArea::RequestArea(QWidget* parent) : QStackedWidget(parent) {
@@ -75,7 +77,7 @@ bool RequestArea::showContent(int ticket, QWidget* content) {
 bool RequestArea::showFailure(int ticket, const QString& message, const QString& retryLabel) {
     if (!isCurrent(ticket)) return false;
     failureLabel_->setText(message);
-    retry_->setText(retryLabel);
+    retry_->setText(literalAmpersands(retryLabel));
     setCurrentWidget(failure_);
     return true;
 }

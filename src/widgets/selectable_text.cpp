@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/localization.h"
+#include "widgets/mnemonic_text.h"
 
 namespace korvath {
 
@@ -99,10 +100,10 @@ void SelectableText::fitToText() {
 
 QMenu* SelectableText::createMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
-    QAction* copy = menu->addAction(tx("Copy"));
+    QAction* copy = menu->addAction(literalAmpersands(tx("Copy")));
     copy->setEnabled(hasSelectedText());
     connect(copy, &QAction::triggered, this, &SelectableText::copySelection);
-    QAction* all = menu->addAction(tx("Select All"));
+    QAction* all = menu->addAction(literalAmpersands(tx("Select All")));
     connect(all, &QAction::triggered, this, &SelectableText::selectAll);
     return menu;
 }

@@ -81,6 +81,21 @@ void drawBadge(QPainter& p, const QColor& c, qreal s) {
     p.drawPath(check);
 }
 
+void drawGlobe(QPainter& p, const QColor& c, qreal s) {
+    // A globe: its outline, a meridian, the two outer meridians' curves and three parallels.
+    p.setPen(QPen(c, s * 0.07));
+    p.setBrush(Qt::NoBrush);
+    const QPointF centre(s / 2, s / 2);
+    const qreal r = s * 0.4;
+    p.drawEllipse(centre, r, r);
+    p.drawEllipse(centre, r * 0.42, r);
+    p.drawLine(QPointF(centre.x(), centre.y() - r), QPointF(centre.x(), centre.y() + r));
+    p.drawLine(QPointF(centre.x() - r, centre.y()), QPointF(centre.x() + r, centre.y()));
+    const qreal dy = r * 0.5, half = r * qSqrt(1 - 0.25);
+    p.drawLine(QPointF(centre.x() - half, centre.y() - dy), QPointF(centre.x() + half, centre.y() - dy));
+    p.drawLine(QPointF(centre.x() - half, centre.y() + dy), QPointF(centre.x() + half, centre.y() + dy));
+}
+
 }  // namespace
 
 QPixmap symbolPixmap(Symbol symbol, const QColor& color, int size) {
@@ -95,6 +110,7 @@ QPixmap symbolPixmap(Symbol symbol, const QColor& color, int size) {
     case Symbol::VideoCollection: drawVideos(p, color, s); break;
     case Symbol::Gear: drawGear(p, color, s); break;
     case Symbol::VerifiedBadge: drawBadge(p, color, s); break;
+    case Symbol::Language: drawGlobe(p, color, s); break;
     }
     return pm;
 }

@@ -17,6 +17,7 @@
 #include "calculator/ui/my_home_page.h"
 #include "calculator/ui/app_links_ui.h"
 #include "calculator/ui/navigation.h"
+#include "support/accessible_name.h"
 #include "support/page_in_stack.h"
 
 namespace korvath::testing_support {
@@ -31,9 +32,10 @@ struct PageFixture : ::testing::Test {
         Platform::setIOSForTesting(false);
         Localizer::instance().setLanguage("en");
     }
+    // The entry that shows `text`.
     QPushButton* drawerEntry(const QString& text) {
         for (auto* b : page->drawer()->findChildren<QPushButton*>())
-            if (b->text() == text) return b;
+            if (accessibleName(b) == text) return b;
         return nullptr;
     }
     std::unique_ptr<Navigator> nav;

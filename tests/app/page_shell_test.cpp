@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -109,6 +110,34 @@ TEST_F(PageFixture, DrawerListsEntriesPerLanguageAndPlatform) {
     EXPECT_EQ(ja.at(ja.size() - 3), tx("Settings"));
     EXPECT_EQ(ja.at(ja.size() - 2), tx("App Icon"));
     EXPECT_EQ(ja.last(), tx("Setup Widget"));
+}
+
+// The Chinese videos entry shows its "&" ("推荐视频&专栏", not "推荐视频专栏" with 专 underlined)
+// and makes no Alt shortcut.
+TEST_F(PageFixture, TheVideosEntryShowsTheAmpersandOfItsTranslation) {
+    Localizer::instance().setLanguage("zh_CN");
+    page->drawer()->open();
+    QPushButton* videos = drawerEntry(QStringLiteral("推荐视频&专栏"));
+    ASSERT_NE(videos, nullptr);
+    EXPECT_TRUE(QKeySequence::mnemonic(videos->text()).isEmpty());
+}
+
+// Each language entry has the language icon; the header's picture is a disc on a white ground.
+TEST_F(PageFixture, DrawerLanguageEntriesHaveAnIconAndTheHeaderPictureAWhiteDisc) {
+    page->drawer()->open();
+    for (const char* language : {"English", "简体中文", "日本語"}) {
+        SCOPED_TRACE(language);
+        QPushButton* entry = drawerEntry(QString::fromUtf8(language));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_FALSE(entry->icon().isNull());
+    }
+    auto* picture = page->drawer()->findChild<QLabel*>("drawerPicture");
+    ASSERT_NE(picture, nullptr);
+    const QImage disc = picture->pixmap().toImage();
+    ASSERT_FALSE(disc.isNull());
+    const int r = disc.width() / 2;
+    EXPECT_EQ(disc.pixelColor(r / 4, r), QColor(Qt::white));  // inside the disc, left of the initials
+    EXPECT_EQ(disc.pixelColor(1, 1).alpha(), 0);                // outside it
 }
 
 TEST_F(PageFixture, SpoilerModeListsTheSameCharactersWhenNoneIsMarked) {

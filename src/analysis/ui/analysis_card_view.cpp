@@ -9,6 +9,7 @@
 #include "calculator/ui/analysis_rows.h"
 #include "calculator/ui/placeholder_image.h"
 #include "data/character_table.h"
+#include "widgets/mnemonic_text.h"
 
 namespace korvath {
 
@@ -64,7 +65,7 @@ AnalysisCardView::AnalysisCardView(const AnalysisCard& card, QWidget* parent)
         }
         rows_.push_back(std::move(steps));
     }
-    setText(heading_);
+    setText(literalAmpersands(heading_));  // the heading is drawn from heading_; no shortcut
 }
 
 double AnalysisCardView::scale() const {

@@ -8,19 +8,24 @@
 
 #include "calculator/ui/handler_binding.h"
 #include "calculator/ui/page_host.h"
+#include "widgets/mnemonic_text.h"
+#include "widgets/text_wrap.h"
 
 namespace korvath {
 
 namespace {
 constexpr int kPadX = 12;
 constexpr int kPadY = 6;
+// A piece of the label that cannot be broken (a long word, words joined by commas) is kept
+// whole up to this width; a wider one breaks inside where the chip is narrower.
+constexpr int kWidestWholePiece = 160;
 const QString kCheckMark = QStringLiteral("\u2713 ");
 }  // namespace
 
 Chip::Chip(PageHost& host, const HandlerRow& row, const QString& label, QWidget* parent,
            std::optional<ChipShows> shows)
     : QAbstractButton(parent), host_(host), row_(row), shows_(shows) {
-    setText(label);
+    setLabel(label);
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Preferred);
@@ -44,6 +49,12 @@ void Chip::refresh() {
     }
 }
 
+void Chip::setLabel(const QString& label) {
+    if (label == label_) return;
+    label_ = label;
+    setText(literalAmpersands(label));  // a new size hint: QAbstractButton lays the chip out again
+}
+
 void Chip::setColours(const QColor& selected, const QColor& background) {
     selectedFill_ = selected;
     backgroundFill_ = background;
@@ -51,18 +62,16 @@ void Chip::setColours(const QColor& selected, const QColor& background) {
 }
 
 void Chip::measure() const {
-    if (measured_.valid && measured_.text == text() && measured_.font == font()) return;
+    if (measured_.valid && measured_.text == label_ && measured_.font == font()) return;
     const QFontMetrics fm(font());
     measured_.valid = true;
-    measured_.text = text();
+    measured_.text = label_;
     measured_.font = font();
     measured_.mark = fm.horizontalAdvance(kCheckMark);
     // Room for the check mark is kept either way, so a chip does not jump when it is selected.
-    measured_.hint = {fm.horizontalAdvance(kCheckMark + text()) + 2 * kPadX, fm.height() + 2 * kPadY};
-    int longest = 0;
-    for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        longest = std::max(longest, fm.horizontalAdvance(word));
-    measured_.minimumWidth = std::min(measured_.hint.width(), measured_.mark + longest + 2 * kPadX);
+    measured_.hint = {fm.horizontalAdvance(kCheckMark + label_) + 2 * kPadX, fm.height() + 2 * kPadY};
+    const int narrowest = std::min(narrowestWrapWidth(label_, font()), kWidestWholePiece);
+    measured_.minimumWidth = std::min(measured_.hint.width(), measured_.mark + narrowest + 2 * kPadX);
     measured_.wrapWidth = -1;
 }
 
@@ -92,8 +101,7 @@ int Chip::heightForWidth(int width) const {
         // Layouts ask again and again for the same width: the wrapped height is kept for it.
         const QRect box = textRect(width, 10000);
         measured_.wrapWidth = width;
-        measured_.wrapHeight =
-            QFontMetrics(font()).boundingRect(box, Qt::TextWordWrap | Qt::AlignCenter, text()).height() + 2 * kPadY;
+        measured_.wrapHeight = wrappedTextSize(label_, font(), box.width()).height() + 2 * kPadY;
     }
     return measured_.wrapHeight;
 }
@@ -130,8 +138,9 @@ void Chip::paintEvent(QPaintEvent*) {
     const bool ownFill = isSelected() ? selectedFill_.isValid() : backgroundFill_.isValid();
     p.setPen(ownFill ? QColor(0, 0, 0, 222)
                      : pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    // The label is drawn as it is: drawText reads no "&" as a shortcut marker.
     if (width() >= sizeHint().width()) {
-        const QString shown = (isSelected() && filterChip()) ? kCheckMark + text() : text();
+        const QString shown = (isSelected() && filterChip()) ? kCheckMark + label_ : label_;
         p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, shown);
         return;
     }
@@ -139,7 +148,7 @@ void Chip::paintEvent(QPaintEvent*) {
     const QRect box = textRect(width(), height());
     if (isSelected() && filterChip())
         p.drawText(QRect(kPadX, kPadY, box.left() - kPadX, QFontMetrics(font()).height()), Qt::AlignLeft, kCheckMark);
-    p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.drawText(QRectF(box), label_, wrappingOption(Qt::AlignCenter));
 }
 
 }  // namespace korvath

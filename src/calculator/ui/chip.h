@@ -29,8 +29,14 @@ public:
     void setColours(const QColor& selected, const QColor& background);
     const HandlerRow& row() const { return row_; }
 
-    // One line as wide as the text; narrower than that (down to its longest word) a long text
-    // wraps onto more lines and the chip grows in height.
+    // The text the chip shows, as it is ("&" included). QAbstractButton::text() holds it with
+    // every "&" doubled, so that it makes no shortcut.
+    QString label() const { return label_; }
+    void setLabel(const QString& label);
+
+    // One line as wide as the text; narrower than that (down to its widest piece that cannot be
+    // broken: a word, or one character of Chinese or Japanese) a long text wraps onto more lines
+    // and the chip grows in height.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -51,6 +57,7 @@ private:
 
     PageHost& host_;
     const HandlerRow& row_;
+    QString label_;
     std::optional<ChipShows> shows_;
     QColor selectedFill_;
     QColor backgroundFill_;

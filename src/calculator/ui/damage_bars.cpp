@@ -17,6 +17,9 @@ QString barValueText(double v) { return QString::fromStdString(doubleText(rounde
 double damageBarWidth(double value, int dmgscale) { return value / 50.0 * dmgscale / 10.0; }
 
 namespace {
+// The label and the three values; the captions ("Non-Crit:" ...) keep the page's text size.
+constexpr int kTextPixelSize = 15;
+
 QWidget* makeContent() {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -34,7 +37,7 @@ DamageBar::DamageBar(const MyHomePageState& state, const QColor& labelColor, con
                      const Colors& colors, const Values& values, QWidget* parent)
     : ScrollFrame(makeContent(), parent), state_(&state), values_(values) {
     auto* column = static_cast<QVBoxLayout*>(widget()->layout());
-    label_ = new SelectableText(label, labelColor);
+    label_ = new SelectableText(label, labelColor, kTextPixelSize);
     label_->setSizedToText(true);
     column->addWidget(label_, 0, Qt::AlignLeft);
 
@@ -44,7 +47,8 @@ DamageBar::DamageBar(const MyHomePageState& state, const QColor& labelColor, con
     for (int i = 0; i < 3; ++i) {
         captions_[static_cast<std::size_t>(i)] = new SelectableText({}, Qt::black);
         // The value texts get their texts (and sizes) from the first refresh.
-        valueTexts_[static_cast<std::size_t>(i)] = new SelectableText({}, valueColors[static_cast<std::size_t>(i)]);
+        valueTexts_[static_cast<std::size_t>(i)] =
+            new SelectableText({}, valueColors[static_cast<std::size_t>(i)], kTextPixelSize);
         captions_[static_cast<std::size_t>(i)]->setSizedToText(true);
         valueTexts_[static_cast<std::size_t>(i)]->setSizedToText(true);
         line->addWidget(captions_[static_cast<std::size_t>(i)]);

@@ -14,6 +14,8 @@
 #include "calculator/ui/placeholder_image.h"
 #include "data/character_table.h"
 #include "widgets/drag_scroll.h"
+#include "widgets/mnemonic_text.h"
+#include "widgets/symbols.h"
 
 namespace korvath {
 
@@ -63,7 +65,7 @@ void Drawer::addHeading(const QString& text) {
 }
 
 void Drawer::addEntry(const QString& text, std::function<void()> handler, const QPixmap* icon) {
-    auto* b = new QPushButton(text, list_);
+    auto* b = new QPushButton(literalAmpersands(text), list_);
     b->setObjectName("drawerEntry");
     b->setFlat(true);
     b->setStyleSheet("#drawerEntry { text-align: left; padding: 10px 16px; border: none; background: transparent; }"
@@ -94,6 +96,7 @@ void Drawer::rebuild() {
     auto* hcol = new QVBoxLayout(header);
     hcol->setContentsMargins(16, 24, 16, 12);
     headerPicture_ = new QLabel(header);
+    headerPicture_->setObjectName("drawerPicture");
     headerName_ = new QLabel(header);
     headerName_->setTextFormat(Qt::PlainText);
     headerName_->setStyleSheet("color: white; font-weight: bold;");
@@ -129,11 +132,13 @@ void Drawer::rebuild() {
         }, &icon);
     }
 
-    // 8-9: languages, always in their own script
+    // 8-9: languages, always in their own script, each with a language icon
     addHeading(tx("Languages"));
-    addEntry(QStringLiteral("English"), [this] { if (actions_.switchLanguage) actions_.switchLanguage("en"); });
-    addEntry(QStringLiteral("简体中文"), [this] { if (actions_.switchLanguage) actions_.switchLanguage("zh_CN"); });
-    addEntry(QStringLiteral("日本語"), [this] { if (actions_.switchLanguage) actions_.switchLanguage("ja"); });
+    const QPixmap language = symbolPixmap(Symbol::Language, QColor(0, 0, 0, 138), 28);
+    addEntry(QStringLiteral("English"), [this] { if (actions_.switchLanguage) actions_.switchLanguage("en"); }, &language);
+    addEntry(QStringLiteral("简体中文"), [this] { if (actions_.switchLanguage) actions_.switchLanguage("zh_CN"); },
+             &language);
+    addEntry(QStringLiteral("日本語"), [this] { if (actions_.switchLanguage) actions_.switchLanguage("ja"); }, &language);
 
     // 10-12: settings, iOS only
     addHeading(tx("Settings"));
@@ -150,8 +155,8 @@ void Drawer::refresh() {
     const QString key = QString::fromStdString(state_.character);
     const CharacterInfo* c = findCharacter(state_.character);
     const QString en = c ? qs(c->en) : QString();
-    // a darker disc than the header's own colour, so the picture stands out
-    headerPicture_->setPixmap(placeholderPixmap(en.isEmpty() ? key : en, accentColor(key).darker(140), 72, true));
+    // The character's round picture on a white disc.
+    headerPicture_->setPixmap(placeholderOnWhiteDisc(en.isEmpty() ? key : en, accentColor(key), 72));
     headerName_->setText(tx(key));
     headerEn_->setText(en);
 
@@ -205,7 +210,7 @@ QStringList Drawer::entryTexts() const {
     for (int i = 0; i < listLayout_->count(); ++i) {
         QWidget* w = listLayout_->itemAt(i)->widget();
         if (!w) continue;
-        if (auto* b = qobject_cast<QPushButton*>(w)) out << b->text();
+        if (auto* b = qobject_cast<QPushButton*>(w)) out << shownText(b->text());
         else if (auto* l = qobject_cast<QLabel*>(w); l && l->objectName() == "drawerHeading") out << l->text();
     }
     return out;

@@ -21,13 +21,15 @@ QString initialsOf(const QString& name) {
     return out.isEmpty() ? QStringLiteral("?") : out;
 }
 
-QPixmap placeholderPixmap(const QString& name, const QColor& color, int size, bool round) {
+namespace {
+// A tile (or disc) filled with `fill` and the initials in `ink`.
+QPixmap initialsPicture(const QString& name, const QColor& fill, const QColor& ink, int size, bool round) {
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(color);
+    p.setBrush(fill);
     if (round)
         p.drawEllipse(QRectF(0, 0, size, size));
     else
@@ -36,9 +38,18 @@ QPixmap placeholderPixmap(const QString& name, const QColor& color, int size, bo
     f.setBold(true);
     f.setPixelSize(qMax(8, size * 2 / 5));
     p.setFont(f);
-    p.setPen(color.lightness() > 170 ? Qt::black : Qt::white);
+    p.setPen(ink);
     p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, initialsOf(name));
     return pm;
+}
+}  // namespace
+
+QPixmap placeholderPixmap(const QString& name, const QColor& color, int size, bool round) {
+    return initialsPicture(name, color, color.lightness() > 170 ? Qt::black : Qt::white, size, round);
+}
+
+QPixmap placeholderOnWhiteDisc(const QString& name, const QColor& color, int size) {
+    return initialsPicture(name, Qt::white, color, size, true);
 }
 
 QColor accentColor(const QString& characterKey) {

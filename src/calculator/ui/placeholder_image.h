@@ -12,6 +12,9 @@ QString initialsOf(const QString& name);
 
 QPixmap placeholderPixmap(const QString& name, const QColor& color, int size, bool round);
 
+// A round picture on a white ground: a white disc with the initials in the colour.
+QPixmap placeholderOnWhiteDisc(const QString& name, const QColor& color, int size);
+
 // The accent colour (shade 500 of the palette named by "tcolor") of a character key.
 QColor accentColor(const QString& characterKey);
 

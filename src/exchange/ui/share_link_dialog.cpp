@@ -13,6 +13,7 @@
 #include "widgets/snack_bar.h"
 #include "widgets/symbols.h"
 #include "widgets/dialog_barrier.h"
+#include "widgets/mnemonic_text.h"
 
 namespace korvath {
 
@@ -33,10 +34,10 @@ ShareLinkDialog::ShareLinkDialog(QString id, UrlOpener opener, std::function<voi
     linkText->setObjectName("shareLink");
     column->addWidget(linkText);
     const QColor primary = palette().color(QPalette::Highlight);
-    auto* open = new QPushButton(symbolIcon(Symbol::Link, primary, 24), tx("Open Link"), this);
+    auto* open = new QPushButton(symbolIcon(Symbol::Link, primary, 24), literalAmpersands(tx("Open Link")), this);
     open->setObjectName("openShareLink");
     column->addWidget(open);
-    auto* copy = new QPushButton(symbolIcon(Symbol::Copy, primary, 24), tx("Copy Link"), this);
+    auto* copy = new QPushButton(symbolIcon(Symbol::Copy, primary, 24), literalAmpersands(tx("Copy Link")), this);
     copy->setObjectName("copyShareLink");
     column->addWidget(copy);
     connect(open, &QPushButton::clicked, this, &ShareLinkDialog::openShareLink);

@@ -19,6 +19,7 @@
 #include "pages/ui/server_picker.h"
 #include "widgets/snack_bar.h"
 #include "widgets/drag_scroll.h"
+#include "widgets/mnemonic_text.h"
 
 namespace korvath {
 
@@ -55,7 +56,7 @@ AppWidgetPage::AppWidgetPage(Navigator* nav, NativeServices services)
     : SidePage(txkey("Setup Widget"), nav), services_(std::move(services)) {
     setObjectName("AppWidgetPage");
 
-    saveButton_ = new QPushButton(tx("Save"));
+    saveButton_ = new QPushButton(literalAmpersands(tx("Save")));
     saveButton_->setObjectName("saveButton");
     saveButton_->setFlat(true);
     addAppBarAction(saveButton_);
@@ -89,7 +90,7 @@ AppWidgetPage::AppWidgetPage(Navigator* nav, NativeServices services)
     serverButton_->setStyleSheet("#serverButton { border: 1px solid palette(mid); border-radius: 4px; padding: 6px 16px; }");
     serverButton_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 
-    helpButton_ = new QPushButton(helpIcon(palette().color(QPalette::Highlight)), tx("How to obtain cookie"), list);
+    helpButton_ = new QPushButton(helpIcon(palette().color(QPalette::Highlight)), literalAmpersands(tx("How to obtain cookie")), list);
     helpButton_->setObjectName("helpButton");
     helpButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
@@ -223,7 +224,7 @@ void AppWidgetPage::requestRedraw(std::function<void()> fn) {
 void AppWidgetPage::redraw() {
     redrawPending_ = false;
     const QString name = qs(serverlist[static_cast<size_t>(state_.serverindex)].name);
-    if (serverButton_->text() != name) serverButton_->setText(name);
+    if (shownText(serverButton_->text()) != name) serverButton_->setText(literalAmpersands(name));
 }
 
 void AppWidgetPage::setCookieText(const QString& text) {

@@ -20,6 +20,7 @@
 #include "widgets/selectable_text.h"
 #include "widgets/symbols.h"
 #include "widgets/drag_scroll.h"
+#include "widgets/mnemonic_text.h"
 
 namespace korvath {
 
@@ -94,7 +95,7 @@ QLabel* pictureTile(const QPixmap& picture, int box, QWidget* parent) {
 }
 
 QPushButton* cardButton(Symbol symbol, const QString& label, const QColor& accent, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(symbolIcon(symbol, Qt::white, 24), label, parent);
+    auto* b = new QPushButton(symbolIcon(symbol, Qt::white, 24), literalAmpersands(label), parent);
     b->setObjectName(QString::fromUtf8(name));
     b->setIconSize(QSize(24, 24));
     b->setFixedHeight(kButtonHeight);

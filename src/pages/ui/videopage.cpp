@@ -18,6 +18,7 @@
 #include "widgets/pager.h"
 #include "widgets/request_area.h"
 #include "widgets/drag_scroll.h"
+#include "widgets/mnemonic_text.h"
 
 namespace korvath {
 
@@ -54,7 +55,7 @@ VideoPage::VideoPage(Navigator* nav, QWidget* parent)
     auto* row = new QHBoxLayout(countFailure_);
     auto* label = new QLabel(tx("Failed to load"), countFailure_);
     label->setTextFormat(Qt::PlainText);
-    countRetry_ = new QPushButton(tx("Try again"), countFailure_);
+    countRetry_ = new QPushButton(literalAmpersands(tx("Try again")), countFailure_);
     countRetry_->setObjectName("pageCountRetry");
     row->addStretch(1);
     row->addWidget(label);

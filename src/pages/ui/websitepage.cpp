@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "exchange/ui/http_client.h"
 #include "pages/ui/network_picture.h"
+#include "widgets/mnemonic_text.h"
 
 namespace korvath {
 
@@ -52,7 +53,7 @@ void WebsitePage::addTab(const QString& label, const QString& picture, const QSt
     pic->setObjectName(QStringLiteral("sitePicture%1").arg(index + 1));
     pic->load(picture);
     column->addWidget(pic, 0, Qt::AlignHCenter);
-    auto* button = new QPushButton(caption, content);
+    auto* button = new QPushButton(literalAmpersands(caption), content);
     button->setObjectName(QStringLiteral("siteButton%1").arg(index + 1));
     QFont f = button->font();
     f.setBold(true);
@@ -66,7 +67,7 @@ void WebsitePage::addTab(const QString& label, const QString& picture, const QSt
     connect(pic, &NetworkPicture::stateChanged, this, &WebsitePage::sizePictures);
     buttons_[index] = button;
     pictures_[index] = pic;
-    tabs_->addTab(content, label);
+    tabs_->addTab(content, literalAmpersands(label));
 }
 
 void WebsitePage::sizePictures() {

@@ -61,6 +61,7 @@ private:
 
     void addPart(QBoxLayout* column, const TextRow& w) {
         auto* text = new SelectableText({}, Qt::black, kRowTextPixelSize);
+        text->setWordWrap(true);
         boundText(ctx_, text, [&s = s_, fn = w.text] { return labelText(fn(s)); });
         column->addWidget(text);
     }

@@ -12,6 +12,7 @@
 #include "data/material_palettes.h"
 #include "widgets/flow_layout.h"
 #include "widgets/selectable_text.h"
+#include "widgets/mnemonic_text.h"
 
 namespace korvath {
 
@@ -100,7 +101,7 @@ DataColumn::DataColumn(MyHomePage& page, const PanelContext& ctx, QWidget* paren
     flow->setLineAlignment(Qt::AlignRight);
     MyHomePage* p = &page;
     for (const DataButton& b : kDataButtons) {
-        auto* button = new QPushButton(drawnIcon(b.icon), tx(b.text), controls);
+        auto* button = new QPushButton(drawnIcon(b.icon), literalAmpersands(tx(b.text)), controls);
         button->setObjectName(b.objectName);
         button->setProperty("dataButton", true);
         button->setCursor(Qt::PointingHandCursor);

@@ -86,6 +86,22 @@ private:
     mutable QSize measured_;
 };
 
+// A row group of a given width: that wide where its line has the room, narrower (down to its
+// widest control) where it has not, its controls then wrapping inside it.
+class RowBox : public QWidget {
+public:
+    explicit RowBox(int width) : width_(width) {
+        setMaximumWidth(width);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    QSize sizeHint() const override { return {width_, heightForWidth(width_)}; }
+
+private:
+    int width_;
+};
+
 QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new WrappingText(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -129,7 +145,7 @@ QWidget* makeChip(const PanelContext& ctx, const OptionItem& item, const Handler
         chip->refresh();
         if (!dynamic) return;
         const QString t = text->text(state);
-        if (t != chip->text()) chip->setText(t);
+        chip->setLabel(t);
         if (!tipped) return;
         const QString tt = tip->text(state);
         if (tt != chip->toolTip()) chip->setToolTip(tt);
@@ -137,8 +153,30 @@ QWidget* makeChip(const PanelContext& ctx, const OptionItem& item, const Handler
     return chip;
 }
 
+// A labelled slider: the slider its full width where the line has the room for it and its
+// label; where the line has not, the slider gives up to half of its width before the label
+// wraps further.
+class SliderBox : public QWidget {
+public:
+    SliderBox(int sliderWidth) : sliderWidth_(sliderWidth) {}
+    void setSlider(QSlider* slider) {
+        slider_ = slider;
+        slider->setMinimumWidth(sliderWidth_ / 2);
+        slider->setMaximumWidth(sliderWidth_);
+    }
+    QSize sizeHint() const override {
+        QSize s = QWidget::sizeHint();
+        if (slider_) s.rwidth() += sliderWidth_ - slider_->sizeHint().expandedTo(slider_->minimumSize()).width();
+        return s;
+    }
+
+private:
+    int sliderWidth_;
+    QSlider* slider_ = nullptr;
+};
+
 QWidget* makeSlider(const PanelContext& ctx, const OptionItem& item) {
-    auto* box = new QWidget;
+    auto* box = new SliderBox(item.width > 0 ? item.width : kSliderWidth);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(kSpacing);
@@ -146,7 +184,7 @@ QWidget* makeSlider(const PanelContext& ctx, const OptionItem& item) {
     text->setObjectName(fromView(item.handler) + QStringLiteral("Label"));
     text->setWordWrap(true);
     ValueSlider* slider = boundSlider(ctx, item.handler, box);
-    slider->setFixedWidth(item.width > 0 ? item.width : kSliderWidth);
+    box->setSlider(slider);
     if (!item.selected.palette.empty()) {
         QPalette pal = slider->palette();
         pal.setColor(QPalette::Highlight, swatchColour(item.selected));
@@ -261,7 +299,8 @@ public:
             f.line = nullptr;
             if (!f.column) return;
             auto* text = new SelectableText(LabelComposer(item.text).text(state), Qt::black, kTextPixelSize);
-            f.column->addWidget(text, 0, Qt::AlignLeft);
+            text->setWordWrap(true);
+            f.column->addWidget(text);
             return;
         }
         case ItemKind::Gap:
@@ -326,12 +365,13 @@ private:
         for (size_t i = 1; i < frames_.size(); ++i) {
             Frame& f = frames_[i];
             if (f.built) continue;
-            auto* box = new QWidget;
+            QWidget* box = nullptr;
             if (f.group->kind == ItemKind::BeginRow) {
+                box = f.group->width > 0 ? new RowBox(f.group->width) : new QWidget;
                 f.isRow = true;
                 f.line = newLine(box, true);
-                if (f.group->width > 0) box->setFixedWidth(f.group->width);
             } else {
+                box = new QWidget;
                 f.column = new QVBoxLayout(box);
                 f.column->setContentsMargins(0, 0, 0, 0);
                 f.column->setSpacing(0);

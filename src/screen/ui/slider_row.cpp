@@ -9,6 +9,7 @@
 #include "calculator/number_text.h"
 #include "calculator/ui/handler_binding.h"
 #include "calculator/ui/value_slider.h"
+#include "widgets/text_wrap.h"
 
 namespace korvath {
 
@@ -49,11 +50,10 @@ SliderRow makeSliderRow(const PanelContext& ctx, std::string_view handlerName, c
     QSizePolicy text(QSizePolicy::Ignored, QSizePolicy::Preferred);
     text.setHeightForWidth(true);
     out.label->setSizePolicy(text);
-    // Never narrower than its longest word, so that a word is wrapped but never cut.
-    int longest = 0;
-    for (const QString& word : (label + QStringLiteral(": 00")).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        longest = std::max(longest, out.label->fontMetrics().horizontalAdvance(word));
-    out.label->setMinimumWidth(std::min(longest + 2, look.labelMaxWidth));
+    // Never narrower than its widest piece that cannot be broken (a word, or one character of
+    // Chinese or Japanese), so that the text is wrapped but never cut.
+    const int narrowest = narrowestWrapWidth(label + QStringLiteral(": 00"), out.label->font());
+    out.label->setMinimumWidth(std::min(narrowest + 2, look.labelMaxWidth));
     out.slider->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     out.slider->setMinimumWidth(60);
     out.slider->setMaximumWidth(look.sliderWidth);

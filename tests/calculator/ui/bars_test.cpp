@@ -129,6 +129,29 @@ TEST(DamageBars, WidthsAtScalesOneFiveTen) {
     delete bar;
 }
 
+// The label and the three values are set at 15 px (the captions keep the page's size), for
+// stored, computed and summed bars alike.
+TEST(DamageBars, LabelAndValuesAreFifteenPixels) {
+    MyHomePageState s = barState();
+    const std::vector<BaseSectionItem> terms{{100, "allatk"}};
+    const std::unique_ptr<DamageBar> bars[] = {
+        std::unique_ptr<DamageBar>(
+            builddamagebarwithcrit(s, Qt::black, "Hit", Qt::red, Qt::green, Qt::blue, 1000, 1500, 2000)),
+        std::unique_ptr<DamageBar>(builddamagebarwithcritB(s, Qt::black, "Skill", terms, {}, "electro", "skill", 1.0)),
+        std::unique_ptr<DamageBar>(buildloopdamagebarwithcritB(s, "Loop", {{terms, {}, false}}, "electro", "normal")),
+    };
+    for (const auto& bar : bars) {
+        SCOPED_TRACE(bar->labelText()->text().toStdString());
+        EXPECT_EQ(bar->labelText()->font().pixelSize(), 15);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(bar->valueText(i)->font().pixelSize(), 15) << i;
+            EXPECT_EQ(bar->captionText(i)->font(), QApplication::font()) << i;
+        }
+        // The texts take the height of their size.
+        EXPECT_GE(bar->valueText(0)->height(), QFontMetrics(bar->valueText(0)->font()).height());
+    }
+}
+
 TEST(DamageBars, KeepIdentityAndAnimateOnNewValues) {
     MyHomePageState s = barState();
     DamageBar* bar = builddamagebarwithcrit(s, Qt::black, "Hit", Qt::red, Qt::green, Qt::blue, 1000, 1500, 2000);

@@ -22,11 +22,13 @@
 #include "calculator/ui/value_list.h"
 #include "calculator/ui/value_slider.h"
 #include "data/enemy_table.h"
+#include "support/accessible_name.h"
 
 namespace korvath {
 namespace {
 
 using S = MyHomePageState;
+using testing_support::accessibleName;
 
 // A page that counts redraw requests and, like the real page, refreshes the bound controls
 // when a redraw runs (here at once, after the writes).
@@ -120,6 +122,51 @@ TEST(ChipControl, InertChipDoesNothingAndShowsWhatItsChipSays) {
     EXPECT_EQ(host.requests, 0);
     EXPECT_TRUE(host.state_.gladiator2pc);
     EXPECT_TRUE(chip.isSelected());
+}
+
+// A chip narrower than its one line wraps its label, Chinese and Japanese between characters as
+// English between words, and grows in height: in a narrow column it stays within its width.
+TEST(ChipControl, ALongLabelWrapsInANarrowColumnInEveryLanguage) {
+    FakeHost host;
+    const QString labels[] = {
+        QStringLiteral("Bloodline of the Crimson Oni: Arataki Kesagiri DMG increased by 35% of Itto's DEF"),
+        QStringLiteral("赤鬼之血：荒泷逆袈裟伤害提升，数值相当于一斗防御力的35%"),
+        QStringLiteral("赤鬼の血：荒瀧逆袈裟のダメージが一斗の防御力35%分アップ"),
+        // Words joined by commas cannot be broken between: a piece wider than the column breaks inside.
+        QStringLiteral("Constellation2-1: Burning,Bloom,Hyperbloom,Burgeon Reaction DMG can score CRIT Hits"),
+    };
+    for (const QString& label : labels) {
+        SCOPED_TRACE(label.toStdString());
+        QWidget column;
+        auto* layout = new QVBoxLayout(&column);
+        auto* chip = new Chip(host, handlerRow("toggleIttoBloodlineCrimsonOni"), label);
+        layout->addWidget(chip);
+        layout->addStretch(1);
+        EXPECT_LT(chip->minimumSizeHint().width(), chip->sizeHint().width() / 2);
+        column.resize(220, 400);
+        column.show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(chip->width(), 220 - layout->contentsMargins().left() - layout->contentsMargins().right());
+        EXPECT_GE(chip->height(), 3 * chip->fontMetrics().height());  // three lines and more
+        EXPECT_EQ(chip->height(), chip->heightForWidth(chip->width()));
+    }
+}
+
+// "&" in a label (here Nilou's from the Japanese table) is shown as it is and makes no Alt shortcut.
+TEST(ChipControl, AnAmpersandInTheLabelIsShownAndMakesNoShortcut) {
+    FakeHost host;
+    const QString label = QStringLiteral("2凸：水耐性 - 35% & 草耐性 - 35%");
+    Chip chip(host, handlerRow("toggleNilouC2"), label);
+    EXPECT_EQ(chip.label(), label);
+    EXPECT_TRUE(QKeySequence::mnemonic(chip.text()).isEmpty());
+    EXPECT_EQ(accessibleName(&chip), label);
+    chip.setLabel(QStringLiteral("A & B"));
+    EXPECT_EQ(accessibleName(&chip), QStringLiteral("A & B"));
+    // Drawn: the label with "&" differs from the same label without it.
+    Chip without(host, handlerRow("toggleNilouC2"), QStringLiteral("A  B"));
+    chip.setFixedSize(120, 40);
+    without.setFixedSize(120, 40);
+    EXPECT_NE(chip.grab().toImage(), without.grab().toImage());
 }
 
 // Choice chips of a set-or-clear group: choosing the selected one leaves none selected.

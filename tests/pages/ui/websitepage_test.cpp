@@ -9,11 +9,13 @@
 
 #include "pages/ui/network_picture.h"
 #include "pages/ui/websitepage.h"
+#include "support/accessible_name.h"
 #include "support/content_fixture.h"
 
 using namespace korvath;
 using namespace korvath::testing;
 using Reply = LocalHttpServer::Reply;
+using testing_support::accessibleName;
 
 namespace {
 
@@ -57,6 +59,14 @@ struct WebsitePageFixture : ContentServerFixture {
 };
 
 }  // namespace
+
+// The wiki's name is a setting: its "&" shows on the button and makes no Alt shortcut.
+TEST_F(WebsitePageFixture, AnAmpersandInTheWikisNameIsShown) {
+    QSettings().setValue("wikiName", "Lore & Maps");
+    open();
+    EXPECT_EQ(accessibleName(page->siteButton(0)), "Lore & Maps");
+    EXPECT_TRUE(QKeySequence::mnemonic(page->siteButton(0)->text()).isEmpty());
+}
 
 TEST_F(WebsitePageFixture, ThreeTabsEachWithAPictureAndAButton) {
     open();

@@ -308,10 +308,10 @@ TEST_F(OptionsCardTest, LabelsWithNumbersFollowTheStateAtEveryRedraw) {
     Chip* atk = control<Chip>("refreshPolarstarATK");
     ASSERT_NE(atk, nullptr);
     click(control("pickPolarstarATKAt1"));
-    EXPECT_EQ(atk->text(), "ATK+10.0%");
+    EXPECT_EQ(atk->label(), "ATK+10.0%");
     EXPECT_EQ(atk->toolTip(), "ATK+10.0%");
     click(control("pickPolarstarATKAt4"));
-    EXPECT_EQ(atk->text(), "ATK+48%");
+    EXPECT_EQ(atk->label(), "ATK+48%");
     EXPECT_EQ(control<Chip>("refreshPolarstarATK"), atk);  // the same chip, relabelled
     EXPECT_EQ(control<Chip>("pickPolarstarATKAt4")->toolTip(), "");  // a stack chip has no tooltip
 
@@ -319,17 +319,17 @@ TEST_F(OptionsCardTest, LabelsWithNumbersFollowTheStateAtEveryRedraw) {
     equip("nahida", "widsith", "blizzard", "blizzard");
     Chip* em = control<Chip>("pickWidsithEM");
     ASSERT_NE(em, nullptr);
-    EXPECT_EQ(em->text(), "EM + 240");  // 60r + 180 at refinement 1
+    EXPECT_EQ(em->label(), "EM + 240");  // 60r + 180 at refinement 1
     EXPECT_EQ(em->toolTip(), "EM + 240");
 
     openAll();
     Chip* elegy = control<Chip>("toggleElegyfortheendbuff");
-    EXPECT_EQ(elegy->text(), "Elegy for the End: EM +100ATK +20%");
+    EXPECT_EQ(elegy->label(), "Elegy for the End: EM +100ATK +20%");
     auto* refinement = control<ValueList>("onElegyfortheendrefSelected");
     refinement->setCurrentIndex(4);
     emit refinement->activated(4);
     settle();
-    EXPECT_EQ(elegy->text(), "Elegy for the End: EM +200ATK +40%");
+    EXPECT_EQ(elegy->label(), "Elegy for the End: EM +200ATK +40%");
 
     // Yelan's DMG Bonus slider: its text and its indicator show the bonus of its seconds.
     equip("yelan", "aqua", "blizzard", "blizzard");
