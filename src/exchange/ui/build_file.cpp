@@ -13,6 +13,7 @@
 #include "app/localization.h"
 #include "calculator/ui/my_home_page.h"
 #include "exchange/build_text.h"
+#include "exchange/set_build.h"
 #include "exchange/ui/build_import.h"
 
 namespace korvath {
@@ -103,7 +104,17 @@ void importBuildFile(MyHomePage& page, const BuildFileDialogs& dialogs) {
                                                QStringLiteral(": ") + file.errorString());
                     return;
                 }
-                const QByteArray bytes = file.readAll();
+                // A file past the size of any build is refused without reading it whole.
+                const auto most = static_cast<qint64>(kMaxBuildTextBytes);
+                if (file.size() > most) {
+                    showBuildError(*alive, QString::fromStdString(buildTextTooLarge()));
+                    return;
+                }
+                const QByteArray bytes = file.read(most + 1);
+                if (bytes.size() > most) {  // a file that grew, or one that tells no size
+                    showBuildError(*alive, QString::fromStdString(buildTextTooLarge()));
+                    return;
+                }
                 if (file.error() != QFileDevice::NoError) {
                     showBuildError(*alive, QStringLiteral("could not read ") + QFileInfo(*path).fileName() +
                                                QStringLiteral(": ") + file.errorString());
