@@ -219,7 +219,7 @@ std::string keyText(std::string_view key) {
 
 std::string buildTextTooLarge() {
     return "the build text is larger than " + std::to_string(kMaxBuildTextBytes / (1024 * 1024)) +
-           " MB, far more than a build";
+           " MB; a build is a few KB";
 }
 
 BuildReadResult readBuildText(std::string_view text) {

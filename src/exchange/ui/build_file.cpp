@@ -104,14 +104,12 @@ void importBuildFile(MyHomePage& page, const BuildFileDialogs& dialogs) {
                                                QStringLiteral(": ") + file.errorString());
                     return;
                 }
-                // A file past the size of any build is refused without reading it whole.
+                // A file past the size of any build is refused without reading it whole; one that
+                // tells no size, or grows meanwhile, is read no further than a byte past the limit.
                 const auto most = static_cast<qint64>(kMaxBuildTextBytes);
-                if (file.size() > most) {
-                    showBuildError(*alive, QString::fromStdString(buildTextTooLarge()));
-                    return;
-                }
-                const QByteArray bytes = file.read(most + 1);
-                if (bytes.size() > most) {  // a file that grew, or one that tells no size
+                const bool tooLarge = file.size() > most;
+                const QByteArray bytes = tooLarge ? QByteArray() : file.read(most + 1);
+                if (tooLarge || bytes.size() > most) {
                     showBuildError(*alive, QString::fromStdString(buildTextTooLarge()));
                     return;
                 }
