@@ -7,14 +7,30 @@
 #
 # KORVATH_BUILD_DIR names another build folder. KORVATH_SANITIZE=ON with "test" builds the tests
 # with AddressSanitizer and UBSan into build-asan/ (benchmarks left out) and runs them there.
+# KORVATH_CXX=clang++ (or a versioned clang++-16) builds with Clang instead of the default g++,
+# installing its Debian packages, into folders named with "-clang" (build-clang/, build-asan-clang/).
 set -euo pipefail
 mode="${1:-app}"
 here="$(cd "$(dirname "$0")/.." && pwd)"
 sanitize="${KORVATH_SANITIZE:-OFF}"
+cxx="${KORVATH_CXX:-g++}"
+
+# The default compiler is left to CMake (Debian's c++ is g++), so existing folders keep theirs.
+compiler_option=()
+case "$cxx" in
+  g++) suffix=""; compiler_packages=() ;;
+  clang++) suffix="-clang"; compiler_packages=(clang libclang-rt-dev) ;;
+  clang++-[0-9]*) suffix="-clang${cxx#clang++-}"; compiler_packages=("clang-${cxx#clang++-}" "libclang-rt-${cxx#clang++-}-dev") ;;
+  *)
+    echo "KORVATH_CXX: g++, clang++ or clang++-<version>" >&2
+    exit 2
+    ;;
+esac
+[ -z "$suffix" ] || compiler_option=(-DCMAKE_CXX_COMPILER="$cxx")
 
 case "$mode" in
-  app) default_build="$here/build-app" ;;
-  test) if [ "$sanitize" = "ON" ]; then default_build="$here/build-asan"; else default_build="$here/build"; fi ;;
+  app) default_build="$here/build-app$suffix" ;;
+  test) if [ "$sanitize" = "ON" ]; then default_build="$here/build-asan$suffix"; else default_build="$here/build$suffix"; fi ;;
   *)
     echo "usage: $0 [app|test]" >&2
     exit 2
@@ -24,7 +40,7 @@ build="${KORVATH_BUILD_DIR:-$default_build}"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk qt6-translations-l10n
-          qtkeychain-qt6-dev libsecret-1-0)
+          qtkeychain-qt6-dev libsecret-1-0 "${compiler_packages[@]}")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -40,7 +56,7 @@ fi
 jobs="$(nproc)"
 case "$mode" in
   app)
-    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${compiler_option[@]}" \
       -DKORVATH_BUILD_TESTS=OFF -DKORVATH_BUILD_BENCH=OFF -DKORVATH_SANITIZE=OFF >/dev/null
     cmake --build "$build" --parallel "$jobs" --target korvath
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -57,7 +73,7 @@ case "$mode" in
       bench=OFF
       timeout=600
     fi
-    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${compiler_option[@]}" \
       -DKORVATH_BUILD_TESTS=ON -DKORVATH_BUILD_BENCH="$bench" -DKORVATH_SANITIZE="$sanitize" >/dev/null
     cmake --build "$build" --parallel "$jobs"
     cd "$build"

@@ -70,7 +70,7 @@ AnalysisCardRow damageBonusRatioRow(double bonusFactorM) {
 AnalysisCardRow resDebuffRow(int resistance) {
     const double current = enemyresvtores(resistance);
     return statRow(AnalysisStat::resDebuff, [&](double s) {
-        return percentGrowth(enemyresvtores(resistance - static_cast<int>(s)), current);
+        return percentGrowth(enemyresvtores(static_cast<double>(resistance) - s), current);
     });
 }
 

@@ -64,7 +64,7 @@ AnalysisCardRow critDamageRow(double critRate, double critDamage);
 // Damage Bonus, ratio form: x = 100 × (M + 0.1) / M − 100.
 AnalysisCardRow damageBonusRatioRow(double bonusFactorM);
 // RES debuff: x = 100 × enemyresvtores(r − 10) / enemyresvtores(r) − 100 for the target's
-// element's resistance r in percent.
+// element's resistance r in percent; r − 10 is taken in doubles (r may be the lowest int).
 AnalysisCardRow resDebuffRow(int resistance);
 // EM, amplifying form: x = 100 × F(EM + s) / F(EM) − 100.
 AnalysisCardRow emAmplifyingRow(int allEM, bool witch4pc);

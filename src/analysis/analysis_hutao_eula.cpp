@@ -21,7 +21,7 @@ double hutaoAtkFromHp(const MyHomePageState& s, double step) {
     if (s.weapon == "homa" && s.hpbelow50On) atk += hp * (0.8 + 0.2 * s.weaponref) / 100;
     if (s.hutaoparamitaOn) {
         const double* p = paramita == nullptr ? nullptr : paramita->at(s.eskilllv);
-        if (p != nullptr && !(s.allHP * *p / 100 > 4 * s.basicatk)) atk += hp * *p / 100;
+        if (p != nullptr && !(s.allHP * *p / 100 > 4.0 * s.basicatk)) atk += hp * *p / 100;
     }
     return atk;
 }

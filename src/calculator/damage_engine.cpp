@@ -220,7 +220,7 @@ ElementKey::ElementKey(std::string_view key) : value(require(parseElement(key), 
 AttackKindKey::AttackKindKey(std::string_view key)
     : value(require(parseAttackKind(key), "attack kind", key)) {}
 
-double enemyresvtores(int r) {
+double enemyresvtores(double r) {
     if (r < 0) return 1 - (r / 2.0) / 100.0;
     if (r < 76) return 1 - r / 100.0;
     if (r < 800) return 1 / (4 * r / 100.0 + 1);

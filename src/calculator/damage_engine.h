@@ -105,8 +105,9 @@ struct CalcDMGOptions {
 
 // Damage factor of an enemy resistance r in percent: below 0 half the shortfall is added,
 // below 76 the resistance is taken off, up to 799 it is 1 / (4r/100 + 1), from 800 on the
-// enemy is immune (0).
-double enemyresvtores(int r);
+// enemy is immune (0). Resistances are whole numbers; r is a double so that a resistance worked
+// out from one (the analysis's r − 10 at the lowest int) needs no int arithmetic.
+double enemyresvtores(double r);
 
 // Defence factor (L + 100) / ((1 - d/100) (E + 100) + 100 + L) for character level L,
 // enemy level E and defence reduction d in percent. The reduction can exceed 100 (several

@@ -181,82 +181,49 @@ struct HandlerRow {
 };
 
 // ---- row builders ---------------------------------------------------------------------------
+// Each builder makes its row in one initialisation, with the field's variant constructed holding
+// the member pointer: switching a variant to another alternative by assignment is not a constant
+// expression for every compiler.
 
 constexpr HandlerRow toggle(std::string_view name, bool MyHomePageState::*field) {
-    HandlerRow r;
-    r.name = name;
-    r.kind = HandlerKind::Switch;
-    r.field = field;
-    return r;
+    return {.name = name, .kind = HandlerKind::Switch, .field = field};
 }
 
 // Display-only chip; always selected unless `.showing(...)` / `.selectedWhen(...)` follows.
 constexpr HandlerRow refresh(std::string_view name) {
-    HandlerRow r;
-    r.name = name;
-    r.kind = HandlerKind::DisplayOnly;
-    r.shows = ChipShows::always();
-    return r;
+    return {.name = name, .kind = HandlerKind::DisplayOnly, .shows = ChipShows::always()};
 }
 
 constexpr HandlerRow pick(std::string_view name, int MyHomePageState::*field, int value, ChoiceForm form) {
-    HandlerRow r;
-    r.name = name;
-    r.kind = HandlerKind::Choice;
-    r.field = field;
-    r.value = value;
-    r.form = form;
-    return r;
+    return {.name = name, .kind = HandlerKind::Choice, .field = field, .value = value, .form = form};
 }
 
 constexpr HandlerRow slider(std::string_view name, int MyHomePageState::*field, int min, int max, int steps) {
-    HandlerRow r;
-    r.name = name;
-    r.kind = HandlerKind::Slider;
-    r.field = field;
-    r.range = SliderRange{min, max, steps};
-    return r;
+    return {.name = name, .kind = HandlerKind::Slider, .field = field, .range = SliderRange{min, max, steps}};
 }
 
 constexpr HandlerRow list(std::string_view name, int MyHomePageState::*field, int first, int last) {
-    HandlerRow r;
-    r.name = name;
-    r.kind = HandlerKind::List;
-    r.field = field;
-    r.firstItem = first;
-    r.lastItem = last;
-    return r;
+    return {.name = name, .kind = HandlerKind::List, .field = field, .firstItem = first, .lastItem = last};
 }
 
 constexpr HandlerRow wholeText(std::string_view name, int MyHomePageState::*field, int maxLength,
                                TextController MyHomePageState::*controller = nullptr) {
-    HandlerRow r;
-    r.name = name;
-    r.kind = HandlerKind::Text;
-    r.field = field;
-    r.textForm = TextForm::Whole;
-    r.maxLength = maxLength;
-    r.controller = controller;
-    return r;
+    return {.name = name,
+            .kind = HandlerKind::Text,
+            .field = field,
+            .textForm = TextForm::Whole,
+            .maxLength = maxLength,
+            .controller = controller};
 }
 
 constexpr HandlerRow decimalText(std::string_view name, double MyHomePageState::*field,
                                  TextController MyHomePageState::*controller = nullptr) {
-    HandlerRow r;
-    r.name = name;
-    r.kind = HandlerKind::Text;
-    r.field = field;
-    r.textForm = TextForm::Decimal;
-    r.controller = controller;
-    return r;
+    return {.name = name, .kind = HandlerKind::Text, .field = field, .textForm = TextForm::Decimal,
+            .controller = controller};
 }
 
 constexpr HandlerRow check(std::string_view name, bool MyHomePageState::*field) {
-    HandlerRow r;
-    r.name = name;
-    r.kind = HandlerKind::CheckBox;
-    r.field = field;
-    return r;
+    return {.name = name, .kind = HandlerKind::CheckBox, .field = field};
 }
 
 // The one shared inert row, named "ignoreSelection".

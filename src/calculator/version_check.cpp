@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calculator/log_text.h"
+#include "exchange/outside_json.h"
 
 namespace korvath {
 
@@ -84,12 +85,10 @@ VersionCheckResult VersionCheckResult::notConfigured() {
 }
 
 VersionCheckResult checkServerVersion(int status, const std::string& body, const std::string& appversion) {
-    nlohmann::json reply;
-    try {
-        reply = nlohmann::json::parse(body);
-    } catch (const nlohmann::json::parse_error& e) {
-        return VersionCheckResult::failure("The reply is not JSON: " + escapeForLog(e.what()));
-    }
+    std::string decodeError;
+    const std::optional<nlohmann::json> decoded = readOutsideJson(body, decodeError);
+    if (!decoded) return VersionCheckResult::failure("The reply is not JSON: " + escapeForLog(decodeError));
+    const nlohmann::json& reply = *decoded;
     if (status != 200) return VersionCheckResult::failure("Failed to load");
 
     const nlohmann::json* version = nullptr;

@@ -34,11 +34,12 @@ struct VersionCheckResult {
 // The longest version text a server may send; a longer one fails the check.
 inline constexpr std::size_t kMaxVersionLength = 40;
 
-// Reads a reply of GET /api/version. In this order: a body that is not JSON fails with the
-// JSON error; a status other than 200 fails with "Failed to load"; a reply without a text at
+// Reads a reply of GET /api/version. In this order: a body that is not JSON (nested too deeply,
+// or with a number beyond the range of a double) fails with the decoder's reason; a status
+// other than 200 fails with "Failed to load"; a reply without a text at
 // data.attributes.version fails; a version text longer than kMaxVersionLength fails; a version
-// text (or appversion) that is not a decimal number fails. Otherwise updateavailable says whether appversion < the server's version, compared as
-// decimal numbers ("2.10" reads as 2.1).
+// text (or appversion) that is not a decimal number fails. Otherwise updateavailable says
+// whether appversion < the server's version, compared as decimal numbers ("2.10" reads as 2.1).
 VersionCheckResult checkServerVersion(int status, const std::string& body, const std::string& appversion);
 
 // The usual decimal notation, whole text only: an optional sign, digits with an optional

@@ -61,48 +61,12 @@ std::string queryValue(std::string_view value) {
     return out;
 }
 
-bool jsonNestingWithin(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        switch (c) {
-        case '"': inString = true; break;
-        case '[':
-        case '{':
-            if (++depth > maxDepth) return false;
-            break;
-        case ']':
-        case '}':
-            if (depth > 0) --depth;
-            break;
-        default: break;
-        }
-    }
-    return true;
-}
-
 json readContentReply(int status, std::string_view body) {
-    if (!jsonNestingWithin(body, kMaxReplyNesting))
-        throw ContentServerError("The reply is not JSON: nested deeper than " + std::to_string(kMaxReplyNesting) +
-                                 " levels");
-    json reply;
-    try {
-        reply = json::parse(body);
-    } catch (const json::parse_error& e) {
-        throw ContentServerError(std::string("The reply is not JSON: ") + e.what());
-    }
+    std::string error;
+    std::optional<json> reply = readOutsideJson(body, error);
+    if (!reply) throw ContentServerError("The reply is not JSON: " + error);
     if (status != 200) throw ContentServerError("Failed to load");
-    return reply;
+    return std::move(*reply);
 }
 
 std::optional<long long> readPageCount(const json& reply) {

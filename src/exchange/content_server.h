@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "exchange/outside_json.h"
+
 namespace korvath {
 
 // Every list request asks for pages of this many items.
@@ -34,16 +36,10 @@ std::string wireTarget(std::string_view target);
 // page numbers pass unchanged.
 std::string queryValue(std::string_view value);
 
-// True when the text has no more than maxDepth nested arrays and objects (strings skipped).
-// Replies are checked before they are decoded, so a body of a million "[" costs nothing.
-bool jsonNestingWithin(std::string_view text, int maxDepth);
-
-// The deepest nesting a reply may have: lists of records are a handful of levels deep.
-inline constexpr int kMaxReplyNesting = 32;
-
 // Decodes a reply body and checks its status, in this order: a body that is not JSON (or
-// nested beyond kMaxReplyNesting) fails with the decoder's message, whatever the status; then
-// a status other than 200 fails with "Failed to load".
+// nested beyond kMaxJsonNesting, or holding a number beyond the range of a double) fails with
+// "The reply is not JSON: " and the reason, whatever the status; then a status other than 200
+// fails with "Failed to load".
 nlohmann::json readContentReply(int status, std::string_view body);
 
 // "meta"."pagination"."pageCount" of a list reply: nothing when it is absent or null. A

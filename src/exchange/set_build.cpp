@@ -19,6 +19,7 @@
 #include "equipment/artifact_stat_control.h"
 #include "equipment/sub_stats.h"
 #include "equipment/weapon_stat_control.h"
+#include "exchange/outside_json.h"
 
 namespace korvath {
 
@@ -216,14 +217,18 @@ std::string keyText(std::string_view key) {
 
 }  // namespace
 
+std::string buildTextTooLarge() {
+    return "the build text is larger than " + std::to_string(kMaxBuildTextBytes / (1024 * 1024)) +
+           " MB; a build is a few KB";
+}
+
 BuildReadResult readBuildText(std::string_view text) {
-    Json record;
-    try {
-        record = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        // The reader's message quotes the text near the fault; a long quote is cut.
-        return refused(cut(e.what(), 240));
-    }
+    if (text.size() > kMaxBuildTextBytes) return refused(buildTextTooLarge());
+    std::string decodeError;
+    std::optional<Json> decoded = readOutsideOrderedJson(text, decodeError);
+    // The reader's message quotes the text near the fault; a long quote is cut.
+    if (!decoded) return refused(cut(decodeError, 240));
+    const Json& record = *decoded;
     if (!record.is_object()) return refused("the build text is " + kindName(record) + ", not a JSON object");
 
     // Each member's value in the record, found in one pass over the record's keys.

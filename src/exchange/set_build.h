@@ -4,6 +4,7 @@
 // staged build; applyBuild then writes the staged build into the page state, which cannot fail.
 // A text that fails the check changes nothing at all.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +35,16 @@ struct BuildReadResult {
     bool ok() const { return build.has_value(); }
 };
 
+// The longest build text that is read. A build record is about 4 KB: a text past this is no
+// build, and is refused before it is decoded.
+inline constexpr std::size_t kMaxBuildTextBytes = 1024 * 1024;
+
+// Why a text longer than kMaxBuildTextBytes is refused.
+std::string buildTextTooLarge();
+
 // Decodes and checks a build text. Accepted:
+//  - a text of at most kMaxBuildTextBytes, nested no deeper than any outside JSON may be
+//    (exchange/outside_json.h), with every number within the range of a double;
 //  - one JSON object; members are found by key, their order does not matter and keys that are
 //    not members are ignored;
 //  - members 1 to 124 present and not null, the later members absent, null or present;

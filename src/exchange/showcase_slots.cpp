@@ -3,8 +3,22 @@
 #include <cstdint>
 
 #include "data/avatar_ids.h"
+#include "exchange/outside_json.h"
 
 namespace korvath {
+
+std::optional<nlohmann::ordered_json> readShowcaseReply(std::string_view body, std::string& error) {
+    std::optional<nlohmann::ordered_json> reply = readOutsideOrderedJson(body, error);
+    if (!reply) {
+        error = "the showcase reply is not JSON: " + error;
+        return std::nullopt;
+    }
+    if (!reply->is_object()) {
+        error = std::string("the showcase reply is ") + reply->type_name() + ", not an object";
+        return std::nullopt;
+    }
+    return reply;
+}
 
 std::optional<std::string> showcaseEntryCharacter(const nlohmann::ordered_json& entry) {
     if (!entry.is_object()) return std::nullopt;

@@ -3,6 +3,7 @@
 // state holds in `showcasedata`.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,11 @@
 namespace korvath {
 
 inline constexpr int kShowcaseSlotCount = 8;
+
+// The body of a showcase reply with status 200, decoded: a JSON object, or nothing and in
+// `error` why not (not JSON, nested too deeply, a number beyond the range of a double, or a
+// value that is not an object).
+std::optional<nlohmann::ordered_json> readShowcaseReply(std::string_view body, std::string& error);
 
 // The character key of one entry of a reply's `avatarInfoList`, when the entry counts: it is
 // an object whose `equipList` is an array of exactly six items (five artifacts and the

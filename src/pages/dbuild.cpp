@@ -27,14 +27,10 @@ DBuild DBuild::initItem(const json& item) {
     const json& attributes = itemAttributes(item);
     const std::optional<std::string> buildinfo = optionalText(attributes, "buildinfo");
     if (!buildinfo) throw ContentServerError("A shared build has no \"buildinfo\"");
-    if (!jsonNestingWithin(*buildinfo, kMaxReplyNesting))
-        throw ContentServerError("The \"buildinfo\" of a shared build is nested too deeply");
-    json record;
-    try {
-        record = json::parse(*buildinfo);
-    } catch (const json::parse_error& e) {
-        throw ContentServerError(std::string("The \"buildinfo\" of a shared build is not JSON: ") + e.what());
-    }
+    std::string error;
+    const std::optional<json> decoded = readOutsideJson(*buildinfo, error);
+    if (!decoded) throw ContentServerError("The \"buildinfo\" of a shared build is not JSON: " + error);
+    const json& record = *decoded;
     if (!record.is_object()) throw ContentServerError("The \"buildinfo\" of a shared build is not a JSON object");
 
     DBuild b;

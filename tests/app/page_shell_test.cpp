@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/localization.h"
@@ -333,4 +334,30 @@ TEST_F(PageFixture, TheHiddenGestureOverTheBodySwitchesTheModeOn) {
     drag(rightThenLeft);
     EXPECT_TRUE(page->state().spoilermode);
     EXPECT_TRUE(page->snackBar()->isVisible());
+}
+
+TEST_F(PageFixture, ALongVersionTextKeepsTheChipOnOneLineAndTheMenuButtonInPlace) {
+    auto* chip = page->findChild<QLabel*>("versionBox");
+    auto* menu = page->findChild<QToolButton*>("menuButton");
+    ASSERT_TRUE(chip && menu);
+    QCoreApplication::processEvents();
+    const QRect menuAt = menu->geometry();
+    const int chipHeight = chip->height();
+    const int barHeight = menu->parentWidget()->height();
+
+    // From the preferences or the environment, the version text can be anything.
+    for (const QByteArray& version : {"2.4 " + QByteArray(400, 'x'), QByteArray("2.4\nsecond line\nthird line"),
+                                      QByteArray(60, ' ') + "2.4" + QByteArray(60, 'y')}) {
+        SCOPED_TRACE(version.left(20).toStdString());
+        qputenv("KORVATH_APP_VERSION", version);
+        page->requestRedraw();
+        page->flushRedraw();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(chip->height(), chipHeight);
+        EXPECT_EQ(menu->parentWidget()->height(), barHeight);
+        EXPECT_EQ(menu->geometry(), menuAt);
+        EXPECT_LE(chip->geometry().right(), menu->parentWidget()->width());
+        EXPECT_LE(chip->minimumSizeHint().width(), 120);  // the window can still be made narrow
+    }
+    qunsetenv("KORVATH_APP_VERSION");
 }

@@ -5,10 +5,16 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
 
 #include "app/localization.h"
+#include "app/my_app.h"
 #include "app/theme.h"
+#include "calculator/ui/my_home_page.h"
 #include "data/material_palettes.h"
+#include "support/local_http_server.h"
 
 using namespace korvath;
 
@@ -88,4 +94,21 @@ TEST(StartUp, ThemesFollowTheCharactersPalettes) {
     }
     EXPECT_EQ(findPalette("grey")->shade(350), 0xD6D6D6u);
     EXPECT_EQ(findPalette("blue")->shade(350), 0u);
+}
+
+TEST(StartUp, TheAppAsksTheContentServerForItsVersionOnce) {
+    LocalHttpServer server;
+    ASSERT_TRUE(server.start());
+    server.setReply("GET", "/api/version",
+                    LocalHttpServer::Reply::json(200, R"({"data":{"id":1,"attributes":{"version":"2.5"}}})"));
+    qputenv("KORVATH_CONTENT_SERVER", server.baseUrl().toUtf8());
+    QSettings().clear();
+    const std::unique_ptr<MyApp> app(startApplication());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->homePage()->serverVersion().has_value(); }, 10000));
+    QTest::qWait(200);  // a second request would arrive here
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(app->homePage()->serverVersion(), "2.5");
+    qunsetenv("KORVATH_CONTENT_SERVER");
+    Localizer::instance().setLanguage("en");
+    ThemeSwitcher::instance().switchTo(0);
 }

@@ -167,7 +167,7 @@ TEST(SetBuild, ARefusedTextChangesNothingAndNamesWhatIsWrong) {
         {withMember(good, "manualnormalatk", "100"), "\"manualnormalatk\": \"100\" is not a number"},
         {withMember(good, "enemylv", "90"), "\"enemylv\": \"90\" is not an integer"},
         {withMember(good, "stat1hp", 3000000000LL), "\"stat1hp\": 3000000000 is out of range"},
-        {withMember(good, "character", "paimon"), "\"character\": \"paimon\" is not a character key"},
+        {withMember(good, "character", "nobody"), "\"character\": \"nobody\" is not a character key"},
         {withMember(good, "weapon", "excalibur"), "\"weapon\": \"excalibur\" is not a weapon key"},
         {withMember(good, "artifactBselect", "Blizzard"), "\"artifactBselect\": \"Blizzard\" is not an artifact set key"},
         {withMember(good, "level", 85), "\"level\": 85 is not a character level"},

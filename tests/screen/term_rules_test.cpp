@@ -413,7 +413,7 @@ TEST(TermRules, EnemyDefenceReduction) {
 
 TEST(TermRules, EnergyRechargeOfRaidenByLevelAndTsuba) {
     for (const auto& [level, er] : std::vector<std::pair<int, double>>{{1, 100}, {50, 108}, {90, 132}}) {
-        const MyHomePageState s = passed(kRaiden, [level](MyHomePageState& st) {
+        const MyHomePageState s = passed(kRaiden, [level = level](MyHomePageState& st) {
             st.level = level;
             st.engulfinglightningpassive2 = false;
             st.weaponERpercentbylevel.clear();

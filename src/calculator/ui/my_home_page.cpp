@@ -37,10 +37,19 @@ namespace korvath {
 
 namespace {
 // The app bar's version box: white, rounded, its text in the theme's primary colour (read from
-// the palette when painted, so it follows a theme switch).
+// the palette when painted, so it follows a theme switch). The version text is a setting and
+// may be anything: the box keeps one line (a line break shows as a space) and elides at the
+// end what does not fit, so it can shrink to its minimum width.
 class VersionBox : public QLabel {
 public:
     using QLabel::QLabel;
+
+    QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        return {fontMetrics().horizontalAdvance(oneLine()) + m.left() + m.right(),
+                fontMetrics().height() + m.top() + m.bottom()};
+    }
+    QSize minimumSizeHint() const override { return {minimumWidth(), sizeHint().height()}; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -51,7 +60,19 @@ protected:
         p.drawRoundedRect(QRectF(rect()), 6, 6);
         p.setPen(palette().color(QPalette::Highlight));
         p.setFont(font());
-        p.drawText(contentsRect(), static_cast<int>(alignment()), text());
+        const QRect box = contentsRect();
+        p.drawText(box, static_cast<int>(alignment()) | Qt::TextSingleLine,
+                   fontMetrics().elidedText(oneLine(), Qt::ElideRight, box.width()));
+    }
+
+private:
+    QString oneLine() const {
+        QString line = text();
+        for (QChar& c : line)
+            if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                c.category() == QChar::Separator_Paragraph)
+                c = QLatin1Char(' ');
+        return line;
     }
 };
 }  // namespace

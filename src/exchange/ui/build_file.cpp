@@ -13,6 +13,7 @@
 #include "app/localization.h"
 #include "calculator/ui/my_home_page.h"
 #include "exchange/build_text.h"
+#include "exchange/set_build.h"
 #include "exchange/ui/build_import.h"
 
 namespace korvath {
@@ -103,7 +104,15 @@ void importBuildFile(MyHomePage& page, const BuildFileDialogs& dialogs) {
                                                QStringLiteral(": ") + file.errorString());
                     return;
                 }
-                const QByteArray bytes = file.readAll();
+                // A file past the size of any build is refused without reading it whole; one that
+                // tells no size, or grows meanwhile, is read no further than a byte past the limit.
+                const auto most = static_cast<qint64>(kMaxBuildTextBytes);
+                const bool tooLarge = file.size() > most;
+                const QByteArray bytes = tooLarge ? QByteArray() : file.read(most + 1);
+                if (tooLarge || bytes.size() > most) {
+                    showBuildError(*alive, QString::fromStdString(buildTextTooLarge()));
+                    return;
+                }
                 if (file.error() != QFileDevice::NoError) {
                     showBuildError(*alive, QStringLiteral("could not read ") + QFileInfo(*path).fileName() +
                                                QStringLiteral(": ") + file.errorString());

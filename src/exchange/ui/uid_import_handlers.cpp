@@ -82,15 +82,16 @@ void UidImportDialog::fetchShowcase(const ArgonTimerButton::StartFunction& start
             return;
         }
         const std::optional<QString> text = reply.text();
-        auto json = text ? nlohmann::ordered_json::parse(text->toStdString(), nullptr, false)
-                         : nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
-        if (!json.is_object()) {
-            qWarning().noquote() << "Showcase reply is no JSON object";
+        const std::string body = text ? text->toStdString() : std::string();
+        std::string error = "the showcase reply is not text in its character set";
+        std::optional<nlohmann::ordered_json> json = text ? readShowcaseReply(body, error) : std::nullopt;
+        if (!json) {
+            qWarning().noquote() << "Showcase reply not read:" << logText(error);
             showFailureBar(tx("The showcase reply could not be read"));
             return;
         }
-        page_.state().showcasedata = std::move(json);
-        qInfo().noquote() << logText(text->toStdString());
+        page_.state().showcasedata = std::move(*json);
+        qInfo().noquote() << logText(body);
         setDialogState([this] { fillShowcaseSlots(page_.state()); });
     });
 }

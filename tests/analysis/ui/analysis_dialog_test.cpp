@@ -95,7 +95,7 @@ TEST_F(AnalysisDialogTest, TheCardWithoutAnalysisAndAKeyWithoutCards) {
     EXPECT_TRUE(none.cards()[0]->subtitleText().isEmpty());
     EXPECT_EQ(none.cards()[0]->rowCount(), 0);
 
-    host.s.character = "paimon";
+    host.s.character = "nobody";
     AnalysisDialog empty(host.s, host.dialogParent());
     EXPECT_TRUE(empty.cards().empty());
     EXPECT_EQ(empty.titleLabel()->text(), "Panel Analysis");

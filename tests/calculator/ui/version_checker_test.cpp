@@ -84,6 +84,10 @@ TEST(VersionChecker, FailuresLeaveTheFlagAlone) {
         {"500 with JSON", LocalHttpServer::Reply::json(500, versionReply("2.5")), "Failed to load"},
         {"500 without JSON", LocalHttpServer::Reply::text(500, "<html>oops</html>", "text/html"), "not JSON"},
         {"404", LocalHttpServer::Reply::json(404, "{}"), "Failed to load"},
+        // Neither a number beyond the range of a double nor deep nesting escapes the check.
+        {"1e999", LocalHttpServer::Reply::json(200, R"({"data":1e999})"), "number overflow parsing '1e999'"},
+        {"3,000 levels", LocalHttpServer::Reply::json(200, "{\"data\":" + QByteArray(3000, '[')),
+         "nested deeper than 32 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,6 +20,7 @@
 #include "calculator/ui/number_field.h"
 #include "equipment/weapon_stat_control.h"
 #include "exchange/build_text.h"
+#include "exchange/set_build.h"
 #include "exchange/ui/build_file.h"
 #include "exchange/ui/paste_build.h"
 #include "widgets/snack_bar.h"
@@ -270,5 +271,53 @@ TEST_F(BuildExchangeFixture, ACancelledPickDoesNothingAndABadFileShowsTheRedBar)
         EXPECT_TRUE(page->snackBar()->text().startsWith(c.message)) << page->snackBar()->text().toStdString();
         EXPECT_EQ(page->state().character, "ayaka");
         EXPECT_EQ(buildText(page->state()), before);
+    }
+}
+
+TEST_F(BuildExchangeFixture, HostileTextsThroughPasteAndFileShowTheRedBarAndChangeNothing) {
+    choose("ayaka");
+    const std::string before = buildText(page->state());
+    const int theme = ThemeSwitcher::instance().number();
+
+    const auto nested = [](int depth) {
+        return "{\"a\":" + std::string(static_cast<std::size_t>(depth), '[') +
+               std::string(static_cast<std::size_t>(depth), ']') + "}";
+    };
+    MyHomePageState hutao;
+    hutao.character = "hutao";
+    const std::string record = buildText(hutao);
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;  // the start of the red bar's text
+    };
+    const Case cases[] = {
+        {"20,000 levels", nested(20000), "Error: nested deeper than 32 levels"},
+        {"100,000 levels", nested(100000), "Error: nested deeper than 32 levels"},
+        {"1e999", R"({"character":"hutao","level":1e999})", "Error: [json.exception.out_of_range.406] number overflow"},
+        {"-1e999", R"({"character":"hutao","level":-1e999})", "Error: [json.exception.out_of_range.406] number overflow"},
+        {"a build past 1 MB", record + std::string(2 * kMaxBuildTextBytes, ' '),
+         "Error: the build text is larger than 1 MB"},
+        {"an array", "[" + record + "]", "Error: the build text is an array, not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath("hostile.txt");
+        writeAll(path, QByteArray::fromStdString(c.text));
+        for (const bool fromFile : {false, true}) {
+            SCOPED_TRACE(fromFile ? "Import Data" : "Paste Build");
+            page->hideSnackBar();
+            if (fromFile) {
+                importBuildFile(*page, answering({}, path));
+            } else {
+                QGuiApplication::clipboard()->setText(QString::fromStdString(c.text));
+                pasteBuild(*page);
+            }
+            page->flushRedraw();
+            EXPECT_TRUE(redBarShown());
+            EXPECT_TRUE(page->snackBar()->text().startsWith(c.message)) << page->snackBar()->text().toStdString();
+            EXPECT_EQ(ThemeSwitcher::instance().number(), theme);
+            EXPECT_EQ(buildText(page->state()), before);
+        }
     }
 }

@@ -222,9 +222,13 @@ TEST_F(UidDialogTest, FailedFetchesTellTheUserAndKeepTheSlots) {
     QTest::mouseClick(page->snackBar()->findChild<QToolButton*>("snackBarAction"), Qt::LeftButton);
     EXPECT_FALSE(page->snackBar()->isVisible());
 
-    // A 200 reply whose body is no JSON object ends the blue bar and says so.
-    for (const QByteArray& bad : {QByteArray("[1, 2, 3]"), QByteArray("{\"avatarInfoList\": [")}) {
-        SCOPED_TRACE(bad.toStdString());
+    // A 200 reply whose body is no JSON object ends the blue bar and says so: also one nested
+    // far too deeply, and one with a number beyond the range of a double.
+    const QByteArray deep = "{\"playerInfo\":" + QByteArray(20000, '[');
+    for (const QByteArray& bad : {QByteArray("[1, 2, 3]"), QByteArray("{\"avatarInfoList\": ["), deep,
+                                  QByteArray("{\"avatarInfoList\":[],\"ttl\":1e999}"),
+                                  QByteArray("{\"avatarInfoList\":[],\"ttl\":-1e999}")}) {
+        SCOPED_TRACE(bad.left(40).toStdString());
         server.setReply("GET", "/u/42/__data.json", Reply::json(200, bad));
         fetch(d);
         EXPECT_TRUE(barShows("The showcase reply could not be read"));
