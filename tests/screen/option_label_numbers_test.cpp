@@ -220,6 +220,8 @@ const std::vector<LabelCase>& cases() {
         {kSets, "refreshFlower4pc", 0, [](S& s) { s.flowerstack = 3; }, "4 set: Bloom/Hyperbloom/Burgeon DMG +70%"},
         {kSets, "ignoreSelection", 11, [](S& s) { s.tsuba4pc = true, s.allER = 180; },
          "4 set: Elemental Burst Damage + 45% "},
+        {kSets, "ignoreSelection", 11, [](S& s) { s.tsuba4pc = true, s.allER = 301; },
+         "4 set: Elemental Burst Damage + 75% "},
         {kSets, "ignoreSelection", 11, [](S& s) { s.tsuba4pc = false, s.allER = 180; },
          "4 set: Elemental Burst Damage + 0% "},
         {kSets, "ignoreSelection", 12, [](S& s) { s.witch4pc = true, s.witchstack = 1; }, "2 set: Pyro Damage +22.5% "},
