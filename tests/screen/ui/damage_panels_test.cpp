@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "calculator/ui/damage_bars.h"
-#include "calculator/ui/element_colors.h"
 #include "calculator_page_fixture.h"
 #include "screen/computed_bars_fixture.h"
 #include "screen/material_shades.h"
