@@ -7,6 +7,7 @@
 #include <set>
 
 #include "computed_bars_fixture.h"
+#include "material_shades.h"
 #include "screen/normal_attack_bars.h"
 #include "screen/reaction_rows.h"
 
@@ -105,7 +106,7 @@ TEST(CustomCharacterTile, TwelveBarsOfKnownElementsAndReactionMultipliers) {
     const ComputedBar melt = normal.body[1].bar(s);
     EXPECT_EQ(cryo.label.untranslated(), "CryoNormal Attack Damage:(100.0%)");
     EXPECT_EQ(melt.label.untranslated(), "CryoMelt:(225.0%)");
-    EXPECT_EQ(melt.labelColor, kLabelRed);
+    EXPECT_EQ(melt.labelColor, testing::materialColour("red"));
     expectValues(computedValues(s, cryo), 900, 1350, 1800);
     expectValues(computedValues(s, melt), 2025, 3037.5, 4050);  // × 1.5 × 150 / 100
     // pyro melt × 2.0 and hydro vaporize × 2.0 follow their reaction percents.

@@ -8,6 +8,7 @@
 
 #include "attacks_fixture.h"
 #include "data/character_table.h"
+#include "material_shades.h"
 #include "panel_outline.h"
 #include "screen/elemental_burst_blocks.h"
 
@@ -54,7 +55,7 @@ TEST(ElementalBurstBlocks, StoredTilesWithTheirReactionBars) {
     s.bloomwaterbladedmgpercent = 132.48;
     const auto ayato = elementalBurstPanelItems("ayato");
     EXPECT_EQ(shownBar(ayato, s, "Vaporize").label, "Vaporize:(200.0%)");
-    EXPECT_EQ(shownBar(ayato, s, "Vaporize").labelColor, kLabelBlue);
+    EXPECT_EQ(shownBar(ayato, s, "Vaporize").labelColor, testing::materialColour("blue"));
 }
 
 TEST(ElementalBurstBlocks, RaidenAndEulaLabelsAreWorkedOutFromTheirStacks) {

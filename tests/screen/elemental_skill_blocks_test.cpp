@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "attacks_fixture.h"
+#include "material_shades.h"
 #include "panel_outline.h"
 #include "screen/elemental_skill_blocks.h"
 
@@ -84,7 +85,7 @@ TEST(ElementalSkillBlocks, YoimiyaLoopVaporizeSumsTheStoredHits) {
     const auto items = elementalSkillPanelItems("yoimiya");
     const auto loop = shownBar(items, s, "Vaporize(147Type)");
     expectValues(loop.values, {2720, 3190, 3660});
-    EXPECT_EQ(loop.labelColor, kLabelRed900);
+    EXPECT_EQ(loop.labelColor, testing::materialColour("red 900"));
     // With every hit 1 and vaporize 100 the loop is four plain arrows and three at 1.5.
     s.vaporizeDMGpercent = 100;
     for (double* f : {&s.teikafiredancehit1dmgnc, &s.teikafiredancehit2dmgnc, &s.teikafiredancehit3dmgnc,
@@ -101,7 +102,7 @@ TEST(ElementalSkillBlocks, AMeltBarIsItsHeaderTimesFactorAndPercent) {
     const auto items = elementalSkillPanelItems("ayaka");
     const auto melt = shownBar(items, s, "Melt");
     EXPECT_EQ(melt.label, "Melt:(150.0%)");
-    EXPECT_EQ(melt.labelColor, kLabelRed);
+    EXPECT_EQ(melt.labelColor, testing::materialColour("red"));
     expectValues(melt.values, {1500, 2850, 3750});
     // Melt 123.45 × 1.5 = 185.175 shows to one decimal.
     s.meltDMGpercent = 123.45;
@@ -260,7 +261,7 @@ TEST(ElementalSkillBlocks, CustomCharacterTileHasElevenBarsUnderThePhysicalOne) 
     // Hydro skill: 6000 × (1 + 0.41 + 0.15 + 0.10) × 0.5 × 0.85 = 4233; vaporize × 2.2 = 9312.6.
     expectValues(shownBar(items, s, "HydroElemental").values, {4233, 4233 * 1.9, 4233 * 2.5});
     expectValues(shownBar(items, s, "HydroVaporize").values, {9312.6, 9312.6 * 1.9, 9312.6 * 2.5});
-    EXPECT_EQ(shownBar(items, s, "HydroVaporize").labelColor, kLabelRed);
+    EXPECT_EQ(shownBar(items, s, "HydroVaporize").labelColor, testing::materialColour("red"));
 }
 
 }  // namespace

@@ -11,13 +11,18 @@
 
 #include "equipment/weapon_stat_control.h"
 #include "field_expect.h"
+#include "source_chart_entries.h"
 #include "screen/build_pass.h"
 #include "screen/source_charts.h"
 
 namespace korvath {
 namespace {
 
+using testing::barsOf;
 using testing::expectRelNear;
+using testing::group;
+using testing::legendOf;
+using testing::Shown;
 using Change = std::function<void(MyHomePageState&)>;
 
 constexpr int kGanyu = 0, kRaiden = 3, kHutao = 4, kItto = 6, kYelan = 13, kKokomi = 15, kNilou = 18,
@@ -32,41 +37,9 @@ MyHomePageState passed(int theme, const Change& change) {
     return s;
 }
 
-// A legend entry as the English page shows it: the keys (English keys show as themselves),
-// the label's tail, the value text.
-struct Shown {
-    std::string label;
-    std::string value;
-    bool operator==(const Shown&) const = default;
-};
-void PrintTo(const Shown& e, std::ostream* os) { *os << "{\"" << e.label << "\", \"" << e.value << "\"}"; }
-
-std::vector<Shown> legendOf(const SourceChart& chart, const MyHomePageState& s) {
-    std::vector<Shown> out;
-    for (const LegendItem& item : evaluateChart(chart, s).legend) {
-        const SourceRow& row = chart.rows[static_cast<std::size_t>(item.row)];
-        std::string label(row.label.key);
-        if (!row.label.key2.empty()) label.append(":").append(row.label.key2);
-        out.push_back({label + labelTail(row, item), legendValueText(row, item)});
-    }
-    return out;
-}
-
-std::vector<double> barsOf(const SourceChart& chart, const MyHomePageState& s) {
-    std::vector<double> out;
-    for (const BarItem& b : evaluateChart(chart, s).bars) out.push_back(b.value);
-    return out;
-}
-
 void expectBars(const std::vector<double>& actual, const std::vector<double>& expected, const std::string& what) {
     ASSERT_EQ(actual.size(), expected.size()) << what;
     for (std::size_t i = 0; i < actual.size(); ++i) expectRelNear(actual[i], expected[i], what + " bar " + std::to_string(i));
-}
-
-const DamageBonusGroup& group(std::string_view header) {
-    for (const DamageBonusGroup& g : damageBonusGroups())
-        if (g.header == header) return g;
-    throw std::logic_error("no group");
 }
 
 TEST(SourceCharts, ValuesAreWrittenInTheFormsOfTheirRows) {

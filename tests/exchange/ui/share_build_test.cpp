@@ -19,6 +19,7 @@
 #include "exchange/ui/http_client.h"
 #include "exchange/ui/share_build.h"
 #include "exchange/ui/share_link_dialog.h"
+#include "pages/shared_builds_page.h"
 #include "support/local_http_server.h"
 #include "widgets/selectable_text.h"
 #include "widgets/snack_bar.h"
@@ -236,4 +237,17 @@ TEST_F(ShareBuildFixture, TwoQuickPressesOpenTwoDialogsWithTheirOwnIds) {
     for (auto* d : page->findChildren<ShareLinkDialog*>()) links << d->link();
     links.sort();
     EXPECT_EQ(links, (QStringList{"https://site.example/build.html?id=70", "https://site.example/build.html?id=71"}));
+}
+
+// The server answers an upload with the build it stored, whole (about 6 KB): the id is read.
+TEST_F(ShareBuildFixture, AReplyThatEchoesTheStoredBuildOpensTheDialog) {
+    nlohmann::json stored = korvath::testing::sharedBuildItem(3);
+    stored["id"] = 57;
+    const QByteArray echo = QByteArray::fromStdString(nlohmann::json{{"data", stored}, {"meta", nlohmann::json::object()}}.dump());
+    ASSERT_GT(echo.size(), 5500);
+    server.setReply("POST", "/api/dbuilds/", Reply::json(200, echo));
+    page->shareBuildAction();
+    ShareLinkDialog* dialog = waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->link(), "https://site.example/build.html?id=57");
 }

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "exchange/ui/http_client.h"
+#include "pages/shared_builds_page.h"
 #include "pages/ui/divuzaduv.h"
 #include "support/content_fixture.h"
 #include "widgets/pager.h"
@@ -342,4 +343,23 @@ TEST_F(DivuzAduvFixture, AShareLinkThatIsNoWebAddressIsNotOpened) {
     settle();
     cards(page->allArea(), "panelCard")[0]->findChild<QPushButton*>("openLinkButton")->click();
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// A whole page of 24 shared builds of about 6 KB each, as the server sends it, loads in both
+// lists and its last card copies its whole build text.
+TEST_F(DivuzAduvFixture, AWholePageOfRealSizeLoads) {
+    const QByteArray body = QByteArray::fromStdString(sharedBuildsPage(24, 9).dump());
+    ASSERT_GT(body.size(), 24 * 5500);
+    server.setReply("GET", verifiedTarget(1), Reply::json(200, body));
+    server.setReply("GET", allTarget(1), Reply::json(200, body));
+    open();
+    settle();
+    EXPECT_EQ(cards(page->verifiedArea(), "verifiedCard").size(), 24);
+    const auto all = cards(page->allArea(), "panelCard");
+    ASSERT_EQ(all.size(), 24);
+    EXPECT_EQ(page->allPager()->text(), "1/9");
+    EXPECT_EQ(all.last()->findChild<QLabel*>("idText")->text(), "#4023");
+    QGuiApplication::clipboard()->clear();
+    all.last()->findChild<QPushButton*>("copyPanelButton")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), sharedBuildText(23));
 }

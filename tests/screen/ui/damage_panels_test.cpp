@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "calculator/ui/damage_bars.h"
-#include "calculator/ui/element_colors.h"
 #include "calculator_page_fixture.h"
 #include "screen/computed_bars_fixture.h"
+#include "screen/material_shades.h"
 #include "screen/ui/damage_blocks.h"
 #include "screen/ui/panel_slots.h"
 #include "stand_in_page.h"
@@ -53,7 +53,10 @@ protected:
     std::unique_ptr<QWidget> panel;
 };
 
-QColor swatch(const char* name, int shade) { return shadeColor(name, shade); }
+// A shade of the Material palette as the tests write it out, not as the page looks it up.
+QColor swatch(const char* name, int shade) {
+    return QColor::fromRgba(testing::materialColour(std::string(name) + " " + std::to_string(shade)));
+}
 
 struct HandCase {
     const char* name;
@@ -107,7 +110,7 @@ TEST_F(PanelTest, ComputedBarsShowTheHandWorkedValues) {
          },
          "1-Hit Damage:(50.0%)", {"450.0", "675.0", "900.0"}, swatch("grey", 500)},
         {"custom cryo melt", "diy", [](MyHomePageState&) {}, "CryoMelt:(225.0%)", {"2025.0", "3037.5", "4050.0"},
-         swatch("light blue", 500), QColor::fromRgba(kLabelRed)},
+         swatch("light blue", 500), swatch("red", 500)},
     };
     for (const HandCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,7 +199,7 @@ TEST_F(PanelTest, StoredBarsAndTheirMeltBar) {
     ASSERT_TRUE(header && melt);
     EXPECT_EQ(texts(header), (QStringList{"1000.0", "1500.0", "2000.0"}));
     EXPECT_EQ(texts(melt), (QStringList{"1500.0", "2250.0", "3000.0"}));
-    EXPECT_EQ(melt->labelText()->color(), QColor::fromRgba(kLabelRed));
+    EXPECT_EQ(melt->labelText()->color(), swatch("red", 500));
     EXPECT_EQ(header->valueText(0)->color(), swatch("light blue", 200));
     // The header bar and the four tile headers come first; the frostflake "All" tile has no
     // multiplier in its label.
