@@ -9,6 +9,7 @@
 #include "screen/ui/slider_row.h"
 #include "widgets/card_button.h"
 #include "widgets/fitted_picture.h"
+#include "widgets/scale_down_box.h"
 
 namespace korvath {
 
@@ -37,7 +38,14 @@ WeaponCard::WeaponCard(const PanelContext& ctx, QWidget* parent) : CardBox(QStri
     SliderRowLook look;
     look.labelMaxWidth = 200;
     col->addWidget(makeSliderRow(ctx, "onWeaponlvChanged", tx("Lv"), look, this).row);
-    col->addWidget(makeSliderRow(ctx, "onWeaponrefChanged", tx("Refinement"), look, this).row);
+    // The refinement row keeps its text and slider on one line: where the card is too narrow
+    // for it, the whole row is drawn smaller.
+    SliderRowLook refinement = look;
+    refinement.fixedSliderWidth = true;
+    refinement.sliderWidth = kRefinementSliderWidth;
+    auto* refinementRow = new ScaleDownBox(makeSliderRow(ctx, "onWeaponrefChanged", tx("Refinement"), refinement).row);
+    refinementRow->setObjectName("weaponRefinementRow");
+    col->addWidget(refinementRow);
     col->addStretch(1);
 
     showWeapon();

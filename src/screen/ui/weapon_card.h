@@ -16,6 +16,7 @@ class WeaponCard : public CardBox {
 public:
     static constexpr int kHeight = 350;
     static constexpr int kPictureSize = 200;
+    static constexpr int kRefinementSliderWidth = 150;
 
     explicit WeaponCard(const PanelContext& ctx, QWidget* parent = nullptr);
 

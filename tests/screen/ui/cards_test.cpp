@@ -42,6 +42,7 @@
 #include "widgets/card_button.h"
 #include "widgets/fitted_picture.h"
 #include "widgets/keyed_container.h"
+#include "widgets/scale_down_box.h"
 #include "widgets/selectable_text.h"
 
 namespace korvath {
@@ -356,6 +357,35 @@ TEST_F(CardsTest, ArtifactSlotRowsScaleDownToFitInsteadOfWrapping) {
             const bool scaled = row->summaryCard()->width() < ArtifactSlotRow::kSummaryWidth;
             EXPECT_EQ(scaled, width != 800) << slot;
         }
+    }
+}
+
+}  // namespace
+}  // namespace korvath
+
+namespace korvath {
+namespace {
+
+// The weapon card's refinement text and slider stay on one line at every width: drawn smaller
+// where the card is narrow, at their own size where it is wide enough.
+TEST_F(CardsTest, RefinementRowScalesDownInsteadOfWrapping) {
+    for (const int width : {1100, 1600, 800}) {
+        SCOPED_TRACE(width);
+        resizeWindow(width, 1000);
+        for (int i = 0; i < 5; ++i) settle();
+        auto* box = find<ScaleDownBox>("weaponRefinementRow");
+        ASSERT_NE(box, nullptr);
+        auto* label = box->findChild<QLabel*>("onWeaponrefChangedLabel");
+        auto* slider = box->findChild<ValueSlider*>("onWeaponrefChanged");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(slider, nullptr);
+        const QRect text(label->mapTo(box, QPoint()), label->size());
+        const QRect bar(slider->mapTo(box, QPoint()), slider->size());
+        EXPECT_LT(text.right(), bar.left());  // side by side
+        EXPECT_LT(text.top(), bar.bottom());
+        EXPECT_LT(bar.top(), text.bottom());
+        EXPECT_TRUE(box->rect().contains(box->content()->geometry()));
+        EXPECT_EQ(box->scale() < 1.0, width == 1100);  // 1600 and 800 leave the card wide enough
     }
 }
 
