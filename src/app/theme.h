@@ -40,9 +40,11 @@ public:
     // Waits until the numbers switched to so far are in the preferences store.
     void waitForSave();
     // Reads the number saved by an earlier run (or the last one saved) and applies it, when
-    // there is one. Called once after the first frame.
+    // there is one, to the whole application. Called once after the first frame.
     void restoreSaved();
-    // Applies the current number to the application (its palette, and the design of ThemeStyle).
+    // Applies the current number to the whole application: its palette, the design of ThemeStyle
+    // and the widgets that follow the theme. Done at start; a switch recolours only the widgets
+    // that show the theme's colours (theme_colours.h).
     void apply();
 
 signals:

@@ -1,6 +1,15 @@
 #include "app/theme_style.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -10,12 +19,24 @@
 
 #include <algorithm>
 
+#include "widgets/theme_colours.h"
+
 namespace korvath {
 
 namespace {
 
 bool filled(const QStyleOption* option, const QWidget* widget) {
     return isPrimaryButton(widget) || (option->state & (QStyle::State_MouseOver | QStyle::State_Sunken));
+}
+
+// Controls drawn with the theme's colours (by this style, by Fusion or by themselves): buttons
+// and chips, sliders and scroll bars, text fields and their selections, lists, menus, tabs.
+bool showsThemeColours(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QMenu*>(w) || qobject_cast<const QTabBar*>(w) || qobject_cast<const QProgressBar*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
 }
 
 }  // namespace
@@ -28,6 +49,7 @@ void ThemeStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     // Buttons change colour under the mouse.
     if (qobject_cast<QPushButton*>(widget) || qobject_cast<QSlider*>(widget)) widget->setAttribute(Qt::WA_Hover);
+    if (showsThemeColours(widget)) followTheme(widget);
 }
 
 void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

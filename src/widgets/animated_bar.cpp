@@ -1,6 +1,7 @@
 #include "widgets/animated_bar.h"
 
 #include <QPainter>
+#include <QPaintEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +30,8 @@ AnimatedBar::AnimatedBar(const QColor& color, qreal width, QWidget* parent)
     animation_.setEasingCurve(barEasingCurve());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    target_ = sane(width);
-    applyWidth(target_);
+    target_ = width_ = extent_ = sane(width);
+    resize(pixels(extent_), kBarHeight);
 }
 
 void AnimatedBar::setTargetWidth(qreal w) {
@@ -38,6 +39,8 @@ void AnimatedBar::setTargetWidth(qreal w) {
     if (w == target_) return;
     target_ = w;
     animation_.stop();
+    // Wide enough for the whole way: the frames between only repaint.
+    setExtent(std::max(width_, w));
     animation_.setStartValue(width_);
     animation_.setEndValue(w);
     animation_.start();
@@ -51,12 +54,24 @@ void AnimatedBar::jumpTo(qreal w) {
 
 void AnimatedBar::applyWidth(qreal w) {
     w = sane(w);
-    if (w == width_ && size().width() == pixels(w)) return;
-    width_ = w;
-    resize(pixels(w), kBarHeight);
+    if (w != width_) {
+        // Only the strip between the old and the new end changes.
+        const int from = static_cast<int>(std::floor(std::min(w, width_)));
+        const int to = pixels(std::max(w, width_));
+        width_ = w;
+        update(from, 0, to - from, kBarHeight);
+        emit barWidthChanged(w);
+    }
+    if (w == target_) setExtent(target_);  // at rest: as wide as the bar
+}
+
+void AnimatedBar::setExtent(qreal extent) {
+    const bool resized = pixels(extent) != pixels(extent_);
+    extent_ = extent;
+    if (!resized) return;
+    resize(pixels(extent_), kBarHeight);
     updateGeometry();
-    update();
-    emit barWidthChanged(w);
+    emit extentChanged();
 }
 
 void AnimatedBar::setColor(const QColor& color) {
@@ -65,7 +80,7 @@ void AnimatedBar::setColor(const QColor& color) {
     update();
 }
 
-QSize AnimatedBar::sizeHint() const { return {pixels(width_), kBarHeight}; }
+QSize AnimatedBar::sizeHint() const { return {pixels(extent_), kBarHeight}; }
 
 void AnimatedBar::paintEvent(QPaintEvent*) {
     if (width_ <= 0) return;
@@ -83,7 +98,7 @@ void BarStack::addBar(AnimatedBar* bar) {
     bars_.push_back(bar);
     bar->raise();  // later bars in front
     bar->show();
-    connect(bar, &AnimatedBar::barWidthChanged, this, [this] { relayout(); });
+    connect(bar, &AnimatedBar::extentChanged, this, [this] { relayout(); });
     relayout();
 }
 

@@ -14,7 +14,9 @@
 #include <QTextEdit>
 #include <cmath>
 
+#include "widgets/scroll_frame.h"
 #include "widgets/selectable_text.h"
+#include "widgets/selectable_text_row.h"
 
 namespace korvath {
 
@@ -29,7 +31,7 @@ bool usesMouseDrags(const QWidget* w) {
         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QComboBox*>(w))
         return true;
-    if (qobject_cast<const SelectableText*>(w)) return true;
+    if (qobject_cast<const SelectableText*>(w) || qobject_cast<const SelectableTextRow*>(w)) return true;
     if (const auto* label = qobject_cast<const QLabel*>(w))
         return label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
     return false;
@@ -47,6 +49,12 @@ QScrollBar* barForDrag(QWidget* target, Qt::Orientation orientation) {
             (area->viewport() == target || area->viewport()->isAncestorOf(target))) {
             QScrollBar* bar =
                 orientation == Qt::Vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+            if (bar != nullptr && bar->maximum() > bar->minimum()) return bar;
+        }
+        // A sideways frame has a scroll bar only while its content is wider than it.
+        auto* frame = qobject_cast<ScrollFrame*>(w);
+        if (frame != nullptr && orientation == Qt::Horizontal && DragScroll::isEnabled(frame)) {
+            QScrollBar* bar = frame->horizontalScrollBar();
             if (bar != nullptr && bar->maximum() > bar->minimum()) return bar;
         }
         if (w->isWindow()) break;
@@ -179,12 +187,12 @@ private:
 
 }  // namespace
 
-DragScroll::DragScroll(QAbstractScrollArea* area) : QObject(area) {
+DragScroll::DragScroll(QWidget* area) : QObject(area) {
     area->setProperty(kEnabledProperty, true);
     DragScrollWatcher::ensureInstalled();
 }
 
-bool DragScroll::isEnabled(const QAbstractScrollArea* area) {
+bool DragScroll::isEnabled(const QWidget* area) {
     return area != nullptr && area->property(kEnabledProperty).toBool();
 }
 

@@ -16,6 +16,7 @@
 
 #include "app/localization.h"
 #include "widgets/mnemonic_text.h"
+#include "widgets/theme_colours.h"
 
 namespace korvath {
 
@@ -133,6 +134,7 @@ void SelectableText::select(int anchor, int cursor) {
     anchor_ = anchor;
     cursor_ = cursor;
     selectedIn_ = text();
+    if (hasSelectedText()) followTheme(this);  // the highlight shows the theme's colour
     if (had || hasSelectedText()) update();
 }
 

@@ -156,7 +156,7 @@ TEST(DamageBars, KeepIdentityAndAnimateOnNewValues) {
     MyHomePageState s = barState();
     DamageBar* bar = builddamagebarwithcrit(s, Qt::black, "Hit", Qt::red, Qt::green, Qt::blue, 1000, 1500, 2000);
     AnimatedBar* crit = bar->critBar();
-    SelectableText* text = bar->valueText(2);
+    SelectableTextRow::Piece* text = bar->valueText(2);
     bar->setValues(2000, 3000, 4000);
     EXPECT_EQ(bar->critBar(), crit);
     EXPECT_EQ(bar->valueText(2), text);

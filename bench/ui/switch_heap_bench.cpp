@@ -1,0 +1,68 @@
+// Heap growth over many character switches: the page switches between characters from the
+// drawer (every character in turn, each switch redrawn and its animation run to its end), and
+// the heap in use (mallinfo2) is read after the first 100 switches and after 1,000. What a
+// switch leaves behind for good shows as growth between the two. Runs on the platform given by
+// QT_QPA_PLATFORM (offscreen when unset); not a Google Benchmark (one long run).
+#include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "animation_clock.h"
+#include "app/my_app.h"
+#include "calculator/ui/my_home_page.h"
+#include "data/character_table.h"
+#include "widgets/animated_bar.h"
+
+namespace {
+double heapMb() {
+    malloc_trim(0);
+    return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QApplication qapp(argc, argv);
+    QCoreApplication::setOrganizationName("KorvathBench");
+    korvath::bench::SteppedAnimationClock clock;
+    clock.install();
+    korvath::MyApp* app = korvath::startApplication();
+    QCoreApplication::processEvents();
+    app->showNormal();
+    app->resize(1600, 1000);
+    QCoreApplication::processEvents();
+
+    const int total = argc > 1 ? std::atoi(argv[1]) : 1000;
+    const int first = std::min(100, total);
+    double afterFirst = 0;
+    std::printf("heap at start: %.2f MB, widgets: %lld\n", heapMb(),
+                static_cast<long long>(QApplication::allWidgets().size()));
+    for (int i = 1; i <= total; ++i) {
+        const auto key = korvath::characterindextable(i % 24);
+        app->homePage()->selectCharacter(QString::fromLatin1(key->data(), static_cast<qsizetype>(key->size())));
+        app->homePage()->flushRedraw();
+        QCoreApplication::processEvents();
+        clock.run(korvath::kBarAnimationMs);
+        if (i == first) {
+            afterFirst = heapMb();
+            std::printf("heap after %d switches: %.2f MB, widgets: %lld\n", i, afterFirst,
+                        static_cast<long long>(QApplication::allWidgets().size()));
+        }
+    }
+    const double atEnd = heapMb();
+    std::printf("heap after %d switches: %.2f MB, widgets: %lld\n", total, atEnd,
+                static_cast<long long>(QApplication::allWidgets().size()));
+    std::printf("growth after the first %d switches: %.2f MB\n", first, atEnd - afterFirst);
+    delete app;
+    return 0;
+}
