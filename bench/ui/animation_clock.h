@@ -25,6 +25,13 @@ public:
         for (int t = 0; t < durationMs + kFrameMs; t += kFrameMs) frame();
     }
 
+protected:
+    // The animation timer reads the time since the driver started.
+    void start() override {
+        now_ = 0;
+        QAnimationDriver::start();
+    }
+
 private:
     qint64 now_ = 0;
 };

@@ -20,6 +20,19 @@
 
 namespace {
 
+// Counts the paints and layout passes of the widgets during the animation frames.
+class EventCounter : public QObject {
+public:
+    long paints = 0;
+    long layouts = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        else if (e->type() == QEvent::LayoutRequest) ++layouts;
+        return false;
+    }
+};
+EventCounter* counter = nullptr;
+
 korvath::MyApp* app = nullptr;
 korvath::bench::SteppedAnimationClock* frameClock = nullptr;
 
@@ -36,6 +49,7 @@ void settleAll() {
 template <class Change>
 void timedWithAnimation(benchmark::State& state, Change change) {
     std::vector<double> whole, redraw;
+    long paints = 0, layouts = 0;
     int i = 0;
     for (auto _ : state) {
         const double start = korvath::bench::threadCpuMs();
@@ -43,7 +57,10 @@ void timedWithAnimation(benchmark::State& state, Change change) {
         page().flushRedraw();
         QCoreApplication::processEvents();
         const double drawn = korvath::bench::threadCpuMs();
+        const long paintsBefore = counter->paints, layoutsBefore = counter->layouts;
         frameClock->run(korvath::kBarAnimationMs);
+        paints += counter->paints - paintsBefore;
+        layouts += counter->layouts - layoutsBefore;
         const double end = korvath::bench::threadCpuMs();
         state.SetIterationTime((end - start) / 1e3);
         whole.push_back(end - start);
@@ -55,6 +72,9 @@ void timedWithAnimation(benchmark::State& state, Change change) {
     };
     state.counters["cpu_ms"] = median(whole);
     state.counters["redraw_cpu_ms"] = median(redraw);
+    // Per step, in its animation frames.
+    state.counters["frame_paints"] = static_cast<double>(paints) / static_cast<double>(std::max(i, 1));
+    state.counters["frame_layouts"] = static_cast<double>(layouts) / static_cast<double>(std::max(i, 1));
 }
 
 void sliderStep(benchmark::State& state, const char* character) {
@@ -89,6 +109,9 @@ int main(int argc, char** argv) {
     korvath::bench::SteppedAnimationClock steppedClock;
     steppedClock.install();
     frameClock = &steppedClock;
+    EventCounter events;
+    qapp.installEventFilter(&events);
+    counter = &events;
     app = korvath::startApplication();
     QCoreApplication::processEvents();
     app->showNormal();

@@ -16,6 +16,8 @@ qreal sane(qreal w) {
     return std::min(w, kMaxBarWidth);
 }
 int pixels(qreal w) { return static_cast<int>(std::ceil(w)); }
+// How many pixels a fill of width w covers (QPainter rounds the edges of a plain fill).
+int drawnPixels(qreal w) { return qRound(w); }
 }  // namespace
 
 QEasingCurve barEasingCurve() {
@@ -55,11 +57,13 @@ void AnimatedBar::jumpTo(qreal w) {
 void AnimatedBar::applyWidth(qreal w) {
     w = sane(w);
     if (w != width_) {
-        // Only the strip between the old and the new end changes.
-        const int from = static_cast<int>(std::floor(std::min(w, width_)));
-        const int to = pixels(std::max(w, width_));
+        // The fill covers the whole pixels up to the rounded width: a frame that moves the end
+        // by less than that changes nothing on screen. Otherwise only the strip between the old
+        // and the new end changes.
+        const int before = drawnPixels(width_);
+        const int after = drawnPixels(w);
         width_ = w;
-        update(from, 0, to - from, kBarHeight);
+        if (before != after) repaintPart(QRect(std::min(before, after), 0, std::abs(after - before), kBarHeight));
         emit barWidthChanged(w);
     }
     if (w == target_) setExtent(target_);  // at rest: as wide as the bar
@@ -77,7 +81,16 @@ void AnimatedBar::setExtent(qreal extent) {
 void AnimatedBar::setColor(const QColor& color) {
     if (color == color_) return;
     color_ = color;
-    update();
+    repaintPart(rect());
+}
+
+void AnimatedBar::repaintPart(const QRect& r) {
+    if (drawnByStack_ && parentWidget()) parentWidget()->update(r.translated(pos()));
+    else update(r);
+}
+
+void AnimatedBar::draw(QPainter& p) const {
+    if (width_ > 0) p.fillRect(QRectF(0, 0, width_, kBarHeight), color_);
 }
 
 QSize AnimatedBar::sizeHint() const { return {pixels(extent_), kBarHeight}; }
@@ -85,7 +98,7 @@ QSize AnimatedBar::sizeHint() const { return {pixels(extent_), kBarHeight}; }
 void AnimatedBar::paintEvent(QPaintEvent*) {
     if (width_ <= 0) return;
     QPainter p(this);
-    p.fillRect(QRectF(0, 0, width_, kBarHeight), color_);
+    draw(p);
 }
 
 BarStack::BarStack(QWidget* parent) : QWidget(parent) {
@@ -97,7 +110,8 @@ void BarStack::addBar(AnimatedBar* bar) {
     bar->setParent(this);
     bars_.push_back(bar);
     bar->raise();  // later bars in front
-    bar->show();
+    bar->drawnByStack_ = true;
+    bar->hide();  // drawn by the stack
     connect(bar, &AnimatedBar::extentChanged, this, [this] { relayout(); });
     relayout();
 }
@@ -105,6 +119,11 @@ void BarStack::addBar(AnimatedBar* bar) {
 void BarStack::relayout() {
     for (AnimatedBar* b : bars_) b->setGeometry(0, 0, b->sizeHint().width(), kBarHeight);
     updateGeometry();
+}
+
+void BarStack::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (const AnimatedBar* b : bars_) b->draw(p);  // the first at the back
 }
 
 QSize BarStack::sizeHint() const {

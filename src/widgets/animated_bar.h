@@ -62,8 +62,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class BarStack;
     void applyWidth(qreal w);  // one animation frame
     void setExtent(qreal extent);
+    // Repaints a part of the bar: the bar's own, or its stack's when the stack draws it.
+    void repaintPart(const QRect& rect);
+    void draw(QPainter& p) const;
+    bool drawnByStack_ = false;
     QColor color_;
     qreal width_ = 0;
     qreal target_ = 0;
@@ -72,7 +77,8 @@ private:
 };
 
 // Bars drawn over each other from the same left edge; the first added is at the back. As wide
-// as its widest bar.
+// as its widest bar. The stack paints its bars itself (they keep their geometry but are not
+// shown on their own), so an animation frame repaints one widget, not three overlaid ones.
 class BarStack : public QWidget {
     Q_OBJECT
 public:
@@ -81,6 +87,9 @@ public:
     const std::vector<AnimatedBar*>& bars() const { return bars_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void relayout();

@@ -1,5 +1,6 @@
 #include "screen/ui/page_frame.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -54,9 +55,11 @@ void ContentColumn::setHeightRule(std::optional<int> height) {
     scroll_->setFollowsContent(!height);
 }
 
-void ContentColumn::paintEvent(QPaintEvent*) {
+void ContentColumn::paintEvent(QPaintEvent* event) {
+    // Only what the repaint covers: a bar animating in a panel repaints a few thin strips of a
+    // tall column, and a fill of the strips' bounding box would cost the area between them.
     QPainter p(this);
-    p.fillRect(rect(), background_);
+    for (const QRect& r : event->region()) p.fillRect(r, background_);
 }
 
 void buildPageBody(MyHomePage& page, QWidget* body, OpenStateMemory* sections) {
