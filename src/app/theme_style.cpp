@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "app/shared_palettes.h"
 #include "widgets/theme_colours.h"
 
 namespace korvath {
@@ -39,6 +40,26 @@ bool showsThemeColours(const QWidget* w) {
            qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
 }
 
+// Draws with the shared palette of the option's colours (shared_palettes.h), so that the
+// pixmaps the style keeps for a control are found again whatever palette object it holds.
+class SharedPaletteScope {
+public:
+    explicit SharedPaletteScope(const QStyleOption* option) : option_(const_cast<QStyleOption*>(option)) {
+        if (!option_) return;
+        saved_ = option_->palette;
+        option_->palette = sharedPalette(saved_);
+    }
+    ~SharedPaletteScope() {
+        if (option_) option_->palette = saved_;
+    }
+    SharedPaletteScope(const SharedPaletteScope&) = delete;
+    SharedPaletteScope& operator=(const SharedPaletteScope&) = delete;
+
+private:
+    QStyleOption* option_;
+    QPalette saved_;
+};
+
 }  // namespace
 
 bool isPrimaryButton(const QWidget* widget) { return widget && widget->property("dataButton").toBool(); }
@@ -54,6 +75,7 @@ void ThemeStyle::polish(QWidget* widget) {
 
 void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
+    const SharedPaletteScope shared(option);
     if (element != PE_PanelButtonCommand) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
@@ -78,6 +100,7 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
 
 void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const {
+    const SharedPaletteScope shared(option);
     if (element == CE_PushButtonLabel && filled(option, widget)) {
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
             QStyleOptionButton copy(*button);
@@ -91,6 +114,7 @@ void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option,
 
 void ThemeStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                     const QWidget* widget) const {
+    const SharedPaletteScope shared(option);
     const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control != CC_Slider || !slider || slider->orientation != Qt::Horizontal) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
