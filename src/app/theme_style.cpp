@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -70,7 +71,10 @@ void ThemeStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     // Buttons change colour under the mouse.
     if (qobject_cast<QPushButton*>(widget) || qobject_cast<QSlider*>(widget)) widget->setAttribute(Qt::WA_Hover);
-    if (showsThemeColours(widget)) followTheme(widget);
+    // Qt's scroll bars draw with the button colour only (not the primary colour): they repaint
+    // only for a theme whose button colour differs.
+    if (qobject_cast<QScrollBar*>(widget)) followTheme(widget, themeRole(QPalette::Button));
+    else if (showsThemeColours(widget) && !followsThemeWhenShown(widget)) followTheme(widget);
 }
 
 void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

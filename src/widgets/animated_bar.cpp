@@ -32,6 +32,8 @@ AnimatedBar::AnimatedBar(const QColor& color, qreal width, QWidget* parent)
     animation_.setEasingCurve(barEasingCurve());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // Drawn from the left: a wider widget keeps what it shows and paints only the new part.
+    setAttribute(Qt::WA_StaticContents);
     target_ = width_ = extent_ = sane(width);
     resize(pixels(extent_), kBarHeight);
 }
@@ -103,6 +105,7 @@ void AnimatedBar::paintEvent(QPaintEvent*) {
 
 BarStack::BarStack(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_StaticContents);  // as a bar
     setFixedHeight(kBarHeight);
 }
 

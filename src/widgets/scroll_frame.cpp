@@ -41,6 +41,9 @@ ScrollFrame::ScrollFrame(QWidget* content, QWidget* parent) : QWidget(parent), c
     if (content->layout()) content->layout()->setSizeConstraint(QLayout::SetMinimumSize);
     content->setParent(this);
     content->setAutoFillBackground(false);
+    // The content stands at the top left and keeps what it shows when it widens (a bar that
+    // grows beyond the frame): only what comes into sight is painted.
+    content->setAttribute(Qt::WA_StaticContents);
     content->installEventFilter(this);
     new DragScroll(this);
 }
@@ -119,6 +122,11 @@ void ScrollFrame::place() {
         bar_->setPageStep(width());
         bar_->setValue(offset_);
     }
+}
+
+void ScrollFrame::setScrollPosition(int position) {
+    if (bar_) bar_->setValue(position);  // which moves the content
+    else scrollTo(position);
 }
 
 void ScrollFrame::scrollTo(int offset) {

@@ -29,6 +29,7 @@ public:
     // How far the content is scrolled, and how far it can be (0 while it fits).
     int scrollPosition() const { return offset_; }
     int scrollMaximum() const;
+    void setScrollPosition(int position);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -201,7 +201,7 @@ void SelectableTextRow::drawPiece(QPainter& p, const Piece& piece) const {
 void SelectableTextRow::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     for (const auto& piece : pieces_) {
-        if (piece->text_.isEmpty() || !event->rect().intersects(piece->geometry())) continue;
+        if (piece->text_.isEmpty() || !event->region().intersects(piece->geometry())) continue;
         p.setPen(piece->color_);
         drawPiece(p, *piece);
         if (!piece->hasSelectedText()) continue;

@@ -54,11 +54,12 @@ void setThemeColours(const QPalette& palette, bool repaintAll) {
     }
 }
 
-void followTheme(QWidget* widget) {
+void followTheme(QWidget* widget, unsigned wanted) {
     if (!widget || followers().contains(widget)) return;
     const QPalette own = widget->palette();
     unsigned roles = 0;
     for (std::size_t i = 0; i < std::size(kThemeRoles); ++i) {
+        if (!(wanted & (1u << i))) continue;
         bool set = false;
         for (QPalette::ColorGroup g : kGroups) set = set || own.isBrushSet(g, kThemeRoles[i]);
         if (!set) roles |= 1u << i;
@@ -70,6 +71,14 @@ void followTheme(QWidget* widget) {
 }
 
 bool followsTheme(const QWidget* widget) { return followers().contains(widget); }
+
+namespace {
+constexpr const char* kLaterProperty = "korvathThemeWhenShown";
+}
+
+void followThemeWhenShown(QWidget* widget) { widget->setProperty(kLaterProperty, true); }
+
+bool followsThemeWhenShown(const QWidget* widget) { return widget->property(kLaterProperty).toBool(); }
 
 int themeFollowerCount() { return static_cast<int>(followers().size()); }
 

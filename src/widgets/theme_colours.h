@@ -17,6 +17,8 @@
 // a selection (its highlight is the primary colour).
 #include <QPalette>
 
+#include <iterator>
+
 class QWidget;
 
 namespace korvath {
@@ -33,8 +35,21 @@ void setThemeColours(const QPalette& palette, bool repaintAll = false);
 
 // `widget` shows the theme's colours from now on: it takes those in force and those of every
 // later switch, in the roles its palette does not set itself. Calling it again does nothing.
-void followTheme(QWidget* widget);
+// `roles` limits it to some of the theme's roles (bit i: kThemeRoles[i]), for a widget that
+// draws with those only (it repaints only when one of them changes).
+inline constexpr unsigned kAllThemeRoles = 0xF;
+inline constexpr unsigned themeRole(QPalette::ColorRole role) {
+    for (unsigned i = 0; i < std::size(kThemeRoles); ++i)
+        if (kThemeRoles[i] == role) return 1u << i;
+    return 0;
+}
+void followTheme(QWidget* widget, unsigned roles = kAllThemeRoles);
 bool followsTheme(const QWidget* widget);
+// `widget` shows the theme's colours only at times (a focus ring): the style leaves it alone,
+// and the widget calls followTheme itself when it first shows them. Until then a switch does
+// not repaint it.
+void followThemeWhenShown(QWidget* widget);
+bool followsThemeWhenShown(const QWidget* widget);
 // How many widgets follow the theme (for tests and measurements).
 int themeFollowerCount();
 

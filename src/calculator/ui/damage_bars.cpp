@@ -99,6 +99,11 @@ void DamageBar::setLabel(const QString& text, const QColor& color) {
     label_->setColor(color);
 }
 
+void DamageBar::clearSelection() {
+    label_->setSelection(0, 0);
+    for (int i = 0; i < row_->count(); ++i) row_->piece(i)->setSelection(0, 0);
+}
+
 void DamageBar::setColors(const Colors& colors) {
     const std::array<QColor, 3> c{colors.nonCrit, colors.expected, colors.crit};
     for (std::size_t i = 0; i < 3; ++i) {

@@ -58,6 +58,8 @@ public:
 
     void setLabel(const QString& text, const QColor& color);
     void setColors(const Colors& colors);
+    // Ends the selection of the label and of every caption and value.
+    void clearSelection();
 
     Values values() const { return values_; }
     AnimatedBar* nonCritBar() const { return bars_[0]; }

@@ -18,6 +18,7 @@
 #include "widgets/column_scroll.h"
 #include "widgets/expandable_section.h"
 #include "widgets/responsive_grid.h"
+#include "widgets/widget_recycler.h"
 
 namespace korvath {
 
@@ -64,9 +65,11 @@ void ContentColumn::paintEvent(QPaintEvent* event) {
 
 void buildPageBody(MyHomePage& page, QWidget* body, OpenStateMemory* sections) {
     MyHomePage* host = &page;
+    // Damage bars of a block rebuilt for another character serve the new character's bars.
+    auto* recycler = new WidgetRecycler(body);
     const PanelContext ctx(
         page, [host](QObject* owner, std::function<void()> fn) { host->addRefresher(owner, std::move(fn)); },
-        sections);
+        sections, recycler);
 
     auto* grid = new ResponsiveGridLayout(kPageBreakpoints, body);
 
