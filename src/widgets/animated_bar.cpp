@@ -43,8 +43,10 @@ void AnimatedBar::setTargetWidth(qreal w) {
     if (w == target_) return;
     target_ = w;
     animation_.stop();
-    // Wide enough for the whole way: the frames between only repaint.
-    setExtent(std::max(width_, w));
+    // Wide enough for the whole way: the frames between only repaint. A new target while the
+    // bar moves (a slider dragged along) keeps the widget as wide as it is, so that a quick
+    // series of changes lays nothing out until the bar comes to rest.
+    setExtent(std::max({extent_, width_, w}));
     animation_.setStartValue(width_);
     animation_.setEndValue(w);
     animation_.start();
