@@ -1,7 +1,5 @@
 #include "calculator/ui/placeholder_image.h"
 
-#include <QCache>
-#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,7 +23,7 @@ QString initialsOf(const QString& name) {
 
 namespace {
 // A tile (or disc) filled with `fill` and the initials in `ink`.
-QPixmap drawInitials(const QString& name, const QColor& fill, const QColor& ink, int size, bool round) {
+QPixmap initialsPicture(const QString& name, const QColor& fill, const QColor& ink, int size, bool round) {
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -42,29 +40,6 @@ QPixmap drawInitials(const QString& name, const QColor& fill, const QColor& ink,
     p.setFont(f);
     p.setPen(ink);
     p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, initialsOf(name));
-    return pm;
-}
-
-// The same picture again for the same name, colours and size: the page asks for its character's
-// and weapon's pictures at every switch, and a picture drawn once is one pixmap (the pixmaps
-// kept for icons drawn from it are found again too). At most a few megabytes are kept.
-QCache<QString, QPixmap>& drawnInitials() {
-    static QCache<QString, QPixmap>* const cache = [] {
-        auto* c = new QCache<QString, QPixmap>(4 * 1024 * 1024);
-        qAddPostRoutine([] { drawnInitials().clear(); });  // no pixmap outlives the application
-        return c;
-    }();
-    return *cache;
-}
-
-QPixmap initialsPicture(const QString& name, const QColor& fill, const QColor& ink, int size, bool round) {
-    QCache<QString, QPixmap>& drawn = drawnInitials();
-    const QString key = name + QLatin1Char('|') + QString::number(fill.rgba(), 16) + QLatin1Char('|') +
-                        QString::number(ink.rgba(), 16) + QLatin1Char('|') + QString::number(size) +
-                        (round ? QLatin1String("|o") : QLatin1String("|s"));
-    if (const QPixmap* known = drawn.object(key)) return *known;
-    const QPixmap pm = drawInitials(name, fill, ink, size, round);
-    drawn.insert(key, new QPixmap(pm), size * size * 4);
     return pm;
 }
 }  // namespace
