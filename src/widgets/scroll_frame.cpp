@@ -70,7 +70,8 @@ QSize ScrollFrame::naturalSize() const {
 
 QSize ScrollFrame::sizeHint() const {
     const QSize content = naturalSize();
-    return {content.width(), content.height() + scrollBarHeight(this)};
+    shownHeight_ = content.height() + scrollBarHeight(this);  // what the layouts around know
+    return {content.width(), shownHeight_};
 }
 
 QSize ScrollFrame::minimumSizeHint() const { return {0, sizeHint().height()}; }
@@ -90,11 +91,8 @@ void ScrollFrame::contentChanged() {
     // Only a change of height concerns the layouts around the frame: its width follows the
     // space it is given (a longer bar only lengthens what scrolls). So a bar that grows or
     // shrinks does not lay out the whole page.
-    const int h = sizeHint().height();
-    if (h != shownHeight_) {
-        shownHeight_ = h;
-        updateGeometry();
-    }
+    const int known = shownHeight_;
+    if (sizeHint().height() != known) updateGeometry();
     place();
 }
 

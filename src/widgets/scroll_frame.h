@@ -52,7 +52,7 @@ private:
     QWidget* content_;
     QPointer<QScrollBar> bar_;
     int offset_ = 0;
-    int shownHeight_ = -1;
+    mutable int shownHeight_ = -1;  // the height last given to the layouts around
 };
 
 }  // namespace korvath
