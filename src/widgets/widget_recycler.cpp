@@ -21,24 +21,25 @@ void WidgetRecycler::markRecyclable(QWidget* widget, int kind) { widget->setProp
 int WidgetRecycler::kindOf(const QWidget* widget) { return widget->property(kKindProperty).toInt(); }
 
 void WidgetRecycler::keepFrom(QWidget* root) {
-    // Depth first, parents before their children: a marked widget is kept whole.
-    std::vector<QWidget*> pending;
-    for (QObject* child : root->children())
-        if (child->isWidgetType()) pending.push_back(static_cast<QWidget*>(child));
-    bool any = false;
-    while (!pending.empty()) {
-        QWidget* w = pending.back();
-        pending.pop_back();
+    const int before = keptCount();
+    keepBelow(root);
+    if (keptCount() != before) scheduleDrop();
+}
+
+void WidgetRecycler::keepBelow(QWidget* parent) {
+    // In the order the children were made (for a column, top to bottom); a marked widget is kept
+    // whole, with what it holds.
+    const QObjectList children = parent->children();
+    for (QObject* child : children) {
+        if (!child->isWidgetType()) continue;
+        auto* w = static_cast<QWidget*>(child);
         if (const int kind = w->dynamicPropertyNames().isEmpty() ? 0 : kindOf(w); kind > 0) {
             w->setParent(holder_);  // out of its layout, hidden
             kept_[kind].emplace_back(w);
-            any = true;
-            continue;
+        } else {
+            keepBelow(w);
         }
-        for (QObject* child : w->children())
-            if (child->isWidgetType()) pending.push_back(static_cast<QWidget*>(child));
     }
-    if (any) scheduleDrop();
 }
 
 QWidget* WidgetRecycler::take(int kind) {

@@ -43,6 +43,7 @@ public:
     int keptCount() const;
 
 private:
+    void keepBelow(QWidget* parent);
     void scheduleDrop();
     void drop();  // deletes what is kept
     QWidget* holder_;
