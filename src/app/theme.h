@@ -33,9 +33,9 @@ public:
     static ThemeSwitcher& instance();
 
     int number() const { return number_; }
-    // Applies theme n at once, then saves n in the preferences store: the write happens on
-    // another thread (the switch does not wait for the disk) and is done before the application
-    // ends.
+    // Applies theme n at once (to the widgets that show the theme's colours; the application's
+    // palette stays), then saves n in the preferences store: the write happens on another thread
+    // (the switch does not wait for the disk) and is done before the application ends.
     void switchTo(int n);
     // Waits until the numbers switched to so far are in the preferences store.
     void waitForSave();
