@@ -4,15 +4,13 @@
 // at 60 frames a second on a clock the benchmark moves. Runs on the platform given by
 // QT_QPA_PLATFORM (offscreen when unset). Prints the median CPU milliseconds of each.
 #include <QApplication>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "animation_clock.h"
+#include "bench_app.h"
 #include "app/my_app.h"
 #include "calculator/ui/my_home_page.h"
 #include "calculator/ui/value_slider.h"
@@ -100,26 +98,17 @@ BENCHMARK(BM_CharacterSwitchWithAnimation)->UseManualTime()->Unit(benchmark::kMi
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    QApplication qapp(argc, argv);
-    QCoreApplication::setOrganizationName("KorvathBench");
+    korvath::bench::BenchApp bench(argc, argv);
     korvath::bench::SteppedAnimationClock steppedClock;
     steppedClock.install();
     frameClock = &steppedClock;
     EventCounter events;
-    qapp.installEventFilter(&events);
+    bench.qapp().installEventFilter(&events);
     counter = &events;
-    app = korvath::startApplication();
-    QCoreApplication::processEvents();
-    app->showNormal();
-    app->resize(1600, 1000);  // a desktop window: the four columns side by side
-    QCoreApplication::processEvents();
+    app = bench.start();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete app;
+    bench.qapp().removeEventFilter(&events);
     return 0;
 }

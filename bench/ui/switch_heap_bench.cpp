@@ -6,9 +6,6 @@
 // QT_QPA_PLATFORM (offscreen when unset); the number of switches may be given as the argument.
 // Not a Google Benchmark (one long run).
 #include <QApplication>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <malloc.h>
@@ -18,6 +15,7 @@
 #include <string_view>
 
 #include "animation_clock.h"
+#include "bench_app.h"
 #include "app/my_app.h"
 #include "calculator/ui/my_home_page.h"
 #include "data/character_table.h"
@@ -31,19 +29,10 @@ double heapMb() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    QApplication qapp(argc, argv);
-    QCoreApplication::setOrganizationName("KorvathBench");
+    korvath::bench::BenchApp bench(argc, argv);
     korvath::bench::SteppedAnimationClock clock;
     clock.install();
-    korvath::MyApp* app = korvath::startApplication();
-    QCoreApplication::processEvents();
-    app->showNormal();
-    app->resize(1600, 1000);
-    QCoreApplication::processEvents();
+    korvath::MyApp* app = bench.start();
 
     auto show = [&](std::string_view key) {
         app->homePage()->selectCharacter(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
@@ -74,6 +63,5 @@ int main(int argc, char** argv) {
     std::printf("heap after %d switches: %.2f MB, widgets: %lld\n", total, atEnd,
                 static_cast<long long>(QApplication::allWidgets().size()));
     std::printf("growth after the first %d switches: %.2f MB\n", first, atEnd - afterFirst);
-    delete app;
     return 0;
 }

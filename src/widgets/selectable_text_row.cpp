@@ -6,14 +6,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/localization.h"
-#include "widgets/mnemonic_text.h"
+#include "widgets/text_selection.h"
 #include "widgets/theme_colours.h"
 
 namespace korvath {
@@ -120,13 +118,7 @@ void SelectableTextRow::Piece::select(int anchor, int cursor) {
 }
 
 QMenu* SelectableTextRow::Piece::createMenu(QWidget* parent) {
-    auto* menu = new QMenu(parent);
-    QAction* copy = menu->addAction(literalAmpersands(tx("Copy")));
-    copy->setEnabled(hasSelectedText());
-    QObject::connect(copy, &QAction::triggered, row_, [this] { copySelection(); });
-    QAction* all = menu->addAction(literalAmpersands(tx("Select All")));
-    QObject::connect(all, &QAction::triggered, row_, [this] { selectAll(); });
-    return menu;
+    return selectionMenu(parent, row_, hasSelectedText(), [this] { copySelection(); }, [this] { selectAll(); });
 }
 
 int SelectableTextRow::Piece::positionAt(const QPoint& point) const {
@@ -286,16 +278,7 @@ void SelectableTextRow::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     // The word under the pointer.
     Piece& piece = *pieces_[static_cast<std::size_t>(i)];
-    const QString t = piece.text_;
-    int position = piece.positionAt(at);
-    if (position >= t.size() && position > 0) --position;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, t);
-    finder.setPosition(position);
-    int start = finder.isAtBoundary() ? position : static_cast<int>(finder.toPreviousBoundary());
-    finder.setPosition(position);
-    int end = static_cast<int>(finder.toNextBoundary());
-    if (start < 0) start = 0;
-    if (end < 0) end = static_cast<int>(t.size());
+    const auto [start, end] = wordAt(piece.text_, piece.positionAt(at));
     piece.select(start, end);
     pressed_ = -1;
     event->accept();

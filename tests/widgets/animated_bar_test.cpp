@@ -10,6 +10,10 @@
 
 #include <utility>
 
+#include "support/event_count.h"
+
+using korvath::testing_support::EventCount;
+
 #include <cmath>
 
 using namespace korvath;
@@ -37,20 +41,6 @@ TEST(AnimatedBarWidth, HugeWidthsAreHeldToTheWidestBar) {
 // ---- animation frames ---------------------------------------------------------------------------
 
 namespace {
-
-// Counts the events of one kind a widget receives.
-class EventCount : public QObject {
-public:
-    EventCount(QObject* watched, QEvent::Type type) : type_(type) { watched->installEventFilter(this); }
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == type_) ++count;
-        return false;
-    }
-
-private:
-    QEvent::Type type_;
-};
 
 QPropertyAnimation& driven(AnimatedBar& bar) { return const_cast<QPropertyAnimation&>(bar.animation()); }
 

@@ -11,7 +11,10 @@
 
 #include <memory>
 
+#include "support/event_count.h"
+
 using namespace korvath;
+using testing_support::EventCount;
 
 namespace {
 
@@ -43,16 +46,6 @@ struct FramedStrip {
     std::unique_ptr<QWidget> window;
     QWidget* strip = nullptr;
     ScrollFrame* frame = nullptr;
-};
-
-class LayoutRequests : public QObject {
-public:
-    explicit LayoutRequests(QObject* watched) { watched->installEventFilter(this); }
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::LayoutRequest) ++count;
-        return false;
-    }
 };
 
 }  // namespace
@@ -88,7 +81,7 @@ TEST(ScrollFrame, HasAScrollBarOnlyWhileTheContentIsWiderThanItself) {
 // Only a change of the content's height concerns the layouts around the frame.
 TEST(ScrollFrame, AWiderContentLaysOutNothingAroundTheFrame) {
     FramedStrip f(200);
-    LayoutRequests around(f.window.get());
+    EventCount around(f.window.get(), QEvent::LayoutRequest);
     f.widen(900);
     f.widen(150);
     EXPECT_EQ(around.count, 0);

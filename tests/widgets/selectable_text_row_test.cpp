@@ -15,6 +15,7 @@
 
 #include "app/localization.h"
 #include "support/mouse_drag.h"
+#include "support/selection_menu.h"
 #include "widgets/selectable_text.h"
 
 using namespace korvath;
@@ -126,19 +127,9 @@ TEST(SelectableTextRow, ADoubleClickSelectsAWordOfTheText) {
 
 TEST(SelectableTextRow, EachTextHasItsCopyAndSelectAllMenu) {
     ShownRow s;
-    std::unique_ptr<QMenu> menu(s.piece(3)->createMenu());
-    const auto actions = menu->actions();
-    ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(actions[0]->text(), tx("Copy"));
-    EXPECT_EQ(actions[1]->text(), tx("Select All"));
-    EXPECT_FALSE(actions[0]->isEnabled());  // nothing selected yet
-    actions[1]->trigger();
-    EXPECT_EQ(s.piece(3)->selectedText(), "12345.6");
+    testing_support::expectCopyAndSelectAllMenu([&s] { return s.piece(3)->createMenu(); },
+                                                [&s] { return s.piece(3)->selectedText(); }, "12345.6");
     EXPECT_FALSE(s.piece(1)->hasSelectedText());  // that text only
-    std::unique_ptr<QMenu> again(s.piece(3)->createMenu());
-    ASSERT_TRUE(again->actions()[0]->isEnabled());
-    again->actions()[0]->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), "12345.6");
 
     // The menu shows over a text, not between two.
     QContextMenuEvent over(QContextMenuEvent::Mouse, s.piece(1)->geometry().center(),

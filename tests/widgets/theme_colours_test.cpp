@@ -10,19 +10,12 @@
 
 #include <memory>
 
+#include "support/event_count.h"
+
 using namespace korvath;
+using testing_support::EventCount;
 
 namespace {
-
-class PaintCount : public QObject {
-public:
-    explicit PaintCount(QObject* watched) { watched->installEventFilter(this); }
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
 
 QPalette themeOf(QColor primary, QColor button = QColor(0xF5, 0xF5, 0xF5)) {
     QPalette p = QApplication::palette();
@@ -63,7 +56,7 @@ struct Themed : ::testing::Test {
 
 TEST_F(Themed, ASwitchRecoloursTheFollowersOnly) {
     const QPalette application = QApplication::palette();
-    PaintCount followerPaints(follower), plainPaints(plain);
+    EventCount followerPaints(follower, QEvent::Paint), plainPaints(plain, QEvent::Paint);
     setThemeColours(themeOf(QColor(0xF44336)));
     QCoreApplication::processEvents();
     EXPECT_EQ(follower->palette().color(QPalette::Highlight), QColor(0xF44336));
@@ -94,7 +87,7 @@ TEST_F(Themed, AWidgetFollowingTheButtonColourRepaintsOnlyWhenItChanges) {
     followTheme(bar, themeRole(QPalette::Button));
     setThemeColours(themeOf(QColor(0x2196F3)));
     QCoreApplication::processEvents();
-    PaintCount paints(bar);
+    EventCount paints(bar, QEvent::Paint);
     setThemeColours(themeOf(QColor(0x9C27B0)));  // another primary colour, the same button colour
     QCoreApplication::processEvents();
     EXPECT_EQ(paints.count, 0);
