@@ -8,15 +8,13 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 
 #include "support/event_count.h"
 
-using korvath::testing_support::EventCount;
-
-#include <cmath>
-
 using namespace korvath;
+using testing_support::EventCount;
 
 TEST(AnimatedBarWidth, HugeWidthsAreHeldToTheWidestBar) {
     const int widest = static_cast<int>(kMaxBarWidth);
