@@ -300,6 +300,8 @@ TEST_F(CalculatorPageTest, ACharacterSwitchServesTheNewBarsWithTheOldOnes) {
     settle();
     ASSERT_TRUE(kept);
     EXPECT_TRUE(page->body()->findChildren<DamageBar*>().contains(kept.data()));
+    EXPECT_TRUE(kept->isVisibleTo(blocks) || !kept->parentWidget()->isVisibleTo(blocks));  // shown where it stands
+    EXPECT_FALSE(kept->isHidden());
     EXPECT_NE(kept->labelText()->text(), ganyusLabel);
     EXPECT_FALSE(kept->labelText()->hasSelectedText());
     EXPECT_FALSE(kept->valueText(1)->hasSelectedText());
