@@ -312,6 +312,11 @@ TEST_F(CalculatorPageTest, ACharacterSwitchServesTheNewBarsWithTheOldOnes) {
     }
     const DamageBar::Values shown = kept->values();
     EXPECT_EQ(kept->valueText(2)->text(), barValueText(shown[2]));
+    // Only its new place's redraws reach it.
+    const QString hutaosLabel = kept->labelText()->text();
+    page->requestRedraw([this] { state().level = 90; });
+    settle();
+    EXPECT_EQ(kept->labelText()->text(), hutaosLabel);
 
     // Back to Ganyu: as many bars as before, none hidden away.
     page->selectCharacter("ganyu");
