@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QScrollBar>
 #include <QStyle>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -46,6 +47,8 @@ ScrollFrame::ScrollFrame(QWidget* content, QWidget* parent) : QWidget(parent), c
     content->setAttribute(Qt::WA_StaticContents);
     content->installEventFilter(this);
     new DragScroll(this);
+    // Focused by tab or click like any scroll area; the arrow keys then scroll it sideways.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 int ScrollFrame::scrollBarHeight(const QWidget* styled) {
@@ -132,6 +135,29 @@ void ScrollFrame::scrollTo(int offset) {
     if (offset == offset_) return;
     offset_ = offset;
     content_->move(-offset_, 0);
+}
+
+void ScrollFrame::keyPressEvent(QKeyEvent* event) {
+    // As a scroll area takes its keys: left and right scroll sideways; up, down and the page
+    // keys have nothing to scroll here but are taken all the same.
+    const bool rightToLeft = isRightToLeft();
+    switch (event->key()) {
+        case Qt::Key_Left:
+            if (bar_) bar_->triggerAction(rightToLeft ? QScrollBar::SliderSingleStepAdd : QScrollBar::SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+            if (bar_) bar_->triggerAction(rightToLeft ? QScrollBar::SliderSingleStepSub : QScrollBar::SliderSingleStepAdd);
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            break;
+        default:
+            event->ignore();
+            return;
+    }
+    event->accept();
 }
 
 void ScrollFrame::wheelEvent(QWheelEvent* event) {

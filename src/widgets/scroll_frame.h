@@ -4,7 +4,8 @@
 // the content plus a scroll bar, so nothing is ever cut vertically. The scroll bar exists only
 // while the content is wider than the frame; without it the room it takes stays empty below
 // the content. The wheel turns the frame only sideways: an up-and-down turn over it goes on to
-// the page around it. Mouse drags scroll it sideways (DragScroll).
+// the page around it. Mouse drags scroll it sideways (DragScroll); once focused (by tab or
+// click, as a scroll area is) the arrow keys do.
 //
 // A plain widget rather than a scroll area: the page holds dozens of these, and a scroll area
 // brings a viewport, two scroll bars and their containers with it, made, laid out and painted
@@ -40,6 +41,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QScrollBar>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -72,6 +73,12 @@ TEST(ScrollFrame, HasAScrollBarOnlyWhileTheContentIsWiderThanItself) {
     f.widen(400);
     EXPECT_EQ(f.frame->scrollPosition(), 100);
     EXPECT_EQ(f.frame->content()->x(), -100);
+    // Focused as a scroll area is, the arrow keys scroll it.
+    EXPECT_EQ(f.frame->focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(f.frame, Qt::Key_Left);
+    EXPECT_EQ(f.frame->scrollPosition(), 80);
+    QTest::keyClick(f.frame, Qt::Key_Right);
+    EXPECT_EQ(f.frame->scrollPosition(), 100);
     f.widen(250);
     EXPECT_EQ(f.frame->horizontalScrollBar(), nullptr);
     EXPECT_EQ(f.frame->scrollPosition(), 0);
