@@ -9,9 +9,6 @@
 // take their content's height. Prints the median of each and how many damage bars the page holds.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +16,7 @@
 #include <vector>
 
 #include "app/my_app.h"
+#include "bench_app.h"
 #include "calculator/ui/my_home_page.h"
 #include "calculator/ui/damage_bars.h"
 #include "calculator/ui/value_slider.h"
@@ -119,20 +117,10 @@ BENCHMARK(BM_CharacterSwitchNarrow)->UseManualTime()->Unit(benchmark::kMilliseco
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    QApplication qapp(argc, argv);
-    QCoreApplication::setOrganizationName("KorvathBench");
-    app = korvath::startApplication();
-    QCoreApplication::processEvents();
-    app->showNormal();
-    app->resize(1600, 1000);  // a desktop window: the four columns side by side
-    QCoreApplication::processEvents();
+    korvath::bench::BenchApp bench(argc, argv);
+    app = bench.start();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete app;
     return 0;
 }

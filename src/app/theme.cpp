@@ -14,6 +14,7 @@
 
 #include "data/character_table.h"
 #include "data/material_palettes.h"
+#include "widgets/theme_colours.h"
 
 namespace korvath {
 
@@ -107,22 +108,38 @@ ThemeSwitcher& ThemeSwitcher::instance() {
     return *t;
 }
 
-void ThemeSwitcher::apply() {
+namespace {
+// The application's ThemeStyle (made and set on first use), with the design of theme n; null
+// without a QApplication. Tells whether the design changed.
+ThemeStyle* themeStyle(int n, bool* designChanged = nullptr) {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app) return;
+    if (!app) return nullptr;
     // The theme's look is drawn from the palette, so that a switch is only a repaint.
     auto* style = qobject_cast<ThemeStyle*>(app->style());
     if (!style) {
         style = new ThemeStyle;
         app->setStyle(style);
     }
-    style->setNewerDesign(themeSpec(number_).newerDesign);
-    app->setPalette(themePalette(number_));
+    const bool newer = themeSpec(n).newerDesign;
+    if (designChanged) *designChanged = style->newerDesign() != newer;
+    style->setNewerDesign(newer);
+    return style;
+}
+}  // namespace
+
+void ThemeSwitcher::apply() {
+    if (!themeStyle(number_)) return;
+    const QPalette palette = themePalette(number_);
+    QApplication::setPalette(palette);
+    setThemeColours(palette);
 }
 
 void ThemeSwitcher::switchTo(int n) {
     number_ = n;
-    apply();
+    // Only what shows the theme's colours changes: the followers take the new colours (and
+    // repaint); the application's palette stays as it is.
+    bool designChanged = false;
+    if (themeStyle(n, &designChanged)) setThemeColours(themePalette(n), designChanged);
     emit themeChanged(n);
     ThemeSaver::instance().save(n);
 }

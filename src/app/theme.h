@@ -33,16 +33,18 @@ public:
     static ThemeSwitcher& instance();
 
     int number() const { return number_; }
-    // Applies theme n at once, then saves n in the preferences store: the write happens on
-    // another thread (the switch does not wait for the disk) and is done before the application
-    // ends.
+    // Applies theme n at once (to the widgets that show the theme's colours; the application's
+    // palette stays), then saves n in the preferences store: the write happens on another thread
+    // (the switch does not wait for the disk) and is done before the application ends.
     void switchTo(int n);
     // Waits until the numbers switched to so far are in the preferences store.
     void waitForSave();
     // Reads the number saved by an earlier run (or the last one saved) and applies it, when
-    // there is one. Called once after the first frame.
+    // there is one, to the whole application. Called once after the first frame.
     void restoreSaved();
-    // Applies the current number to the application (its palette, and the design of ThemeStyle).
+    // Applies the current number to the whole application: its palette, the design of ThemeStyle
+    // and the widgets that follow the theme. Done at start; a switch recolours only the widgets
+    // that show the theme's colours (theme_colours.h).
     void apply();
 
 signals:

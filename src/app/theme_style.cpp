@@ -1,14 +1,27 @@
 #include "app/theme_style.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyleFactory>
 #include <QStyleOption>
 
 #include <algorithm>
+
+#include "app/shared_palettes.h"
+#include "widgets/theme_colours.h"
 
 namespace korvath {
 
@@ -17,6 +30,36 @@ namespace {
 bool filled(const QStyleOption* option, const QWidget* widget) {
     return isPrimaryButton(widget) || (option->state & (QStyle::State_MouseOver | QStyle::State_Sunken));
 }
+
+// Controls drawn with the theme's colours (by this style, by Fusion or by themselves): buttons
+// and chips, sliders and scroll bars, text fields and their selections, lists, menus, tabs.
+bool showsThemeColours(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QMenu*>(w) || qobject_cast<const QTabBar*>(w) || qobject_cast<const QProgressBar*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// Draws with the shared palette of the option's colours (shared_palettes.h), so that the
+// pixmaps the style keeps for a control are found again whatever palette object it holds.
+class SharedPaletteScope {
+public:
+    explicit SharedPaletteScope(const QStyleOption* option) : option_(const_cast<QStyleOption*>(option)) {
+        if (!option_) return;
+        saved_ = option_->palette;
+        option_->palette = sharedPalette(saved_);
+    }
+    ~SharedPaletteScope() {
+        if (option_) option_->palette = saved_;
+    }
+    SharedPaletteScope(const SharedPaletteScope&) = delete;
+    SharedPaletteScope& operator=(const SharedPaletteScope&) = delete;
+
+private:
+    QStyleOption* option_;
+    QPalette saved_;
+};
 
 }  // namespace
 
@@ -28,10 +71,15 @@ void ThemeStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     // Buttons change colour under the mouse.
     if (qobject_cast<QPushButton*>(widget) || qobject_cast<QSlider*>(widget)) widget->setAttribute(Qt::WA_Hover);
+    // Qt's scroll bars draw with the button colour only (not the primary colour): they repaint
+    // only for a theme whose button colour differs.
+    if (qobject_cast<QScrollBar*>(widget)) followTheme(widget, themeRole(QPalette::Button));
+    else if (showsThemeColours(widget) && !followsThemeWhenShown(widget)) followTheme(widget);
 }
 
 void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
+    const SharedPaletteScope shared(option);
     if (element != PE_PanelButtonCommand) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
@@ -56,6 +104,7 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
 
 void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const {
+    const SharedPaletteScope shared(option);
     if (element == CE_PushButtonLabel && filled(option, widget)) {
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
             QStyleOptionButton copy(*button);
@@ -69,6 +118,7 @@ void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option,
 
 void ThemeStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                     const QWidget* widget) const {
+    const SharedPaletteScope shared(option);
     const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control != CC_Slider || !slider || slider->orientation != Qt::Horizontal) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);

@@ -5,8 +5,11 @@
 // the primary colour up to a round handle and its light variant after it. The corner radius
 // follows the design: rounder in the newer design.
 //
-// Because every colour is read from the palette while painting, a theme switch only sets the
-// application's palette: a repaint, not a re-polish of every widget as a style sheet would cost.
+// Because every colour is read from the palette while painting, a theme switch only hands the
+// new colours to the widgets that show them (the style makes the controls it polishes follow the
+// theme, theme_colours.h): a repaint of those, not a re-polish of every widget as a style sheet
+// would cost. Controls are drawn with the shared palette of their colours (shared_palettes.h), so
+// that the pixmaps Fusion keeps for them are found again after a switch.
 #include <QProxyStyle>
 
 namespace korvath {

@@ -1,6 +1,7 @@
 #include "widgets/animated_bar.h"
 
 #include <QPainter>
+#include <QPaintEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,8 @@ qreal sane(qreal w) {
     return std::min(w, kMaxBarWidth);
 }
 int pixels(qreal w) { return static_cast<int>(std::ceil(w)); }
+// How many pixels a fill of width w covers (QPainter rounds the edges of a plain fill).
+int drawnPixels(qreal w) { return qRound(w); }
 }  // namespace
 
 QEasingCurve barEasingCurve() {
@@ -29,8 +32,10 @@ AnimatedBar::AnimatedBar(const QColor& color, qreal width, QWidget* parent)
     animation_.setEasingCurve(barEasingCurve());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    target_ = sane(width);
-    applyWidth(target_);
+    // Drawn from the left: a wider widget keeps what it shows and paints only the new part.
+    setAttribute(Qt::WA_StaticContents);
+    target_ = width_ = extent_ = sane(width);
+    resize(pixels(extent_), kBarHeight);
 }
 
 void AnimatedBar::setTargetWidth(qreal w) {
@@ -38,6 +43,10 @@ void AnimatedBar::setTargetWidth(qreal w) {
     if (w == target_) return;
     target_ = w;
     animation_.stop();
+    // Wide enough for the whole way: the frames between only repaint. A new target while the
+    // bar moves (a slider dragged along) keeps the widget as wide as it is, so that a quick
+    // series of changes lays nothing out until the bar comes to rest.
+    setExtent(std::max({extent_, width_, w}));
     animation_.setStartValue(width_);
     animation_.setEndValue(w);
     animation_.start();
@@ -51,30 +60,54 @@ void AnimatedBar::jumpTo(qreal w) {
 
 void AnimatedBar::applyWidth(qreal w) {
     w = sane(w);
-    if (w == width_ && size().width() == pixels(w)) return;
-    width_ = w;
-    resize(pixels(w), kBarHeight);
+    if (w != width_) {
+        // The fill covers the whole pixels up to the rounded width: a frame that moves the end
+        // by less than that changes nothing on screen. Otherwise only the strip between the old
+        // and the new end changes.
+        const int before = drawnPixels(width_);
+        const int after = drawnPixels(w);
+        width_ = w;
+        if (before != after) repaintPart(QRect(std::min(before, after), 0, std::abs(after - before), kBarHeight));
+        emit barWidthChanged(w);
+    }
+    if (w == target_) setExtent(target_);  // at rest: as wide as the bar
+}
+
+void AnimatedBar::setExtent(qreal extent) {
+    const bool resized = pixels(extent) != pixels(extent_);
+    extent_ = extent;
+    if (!resized) return;
+    resize(pixels(extent_), kBarHeight);
     updateGeometry();
-    update();
-    emit barWidthChanged(w);
+    emit extentChanged();
 }
 
 void AnimatedBar::setColor(const QColor& color) {
     if (color == color_) return;
     color_ = color;
-    update();
+    repaintPart(rect());
 }
 
-QSize AnimatedBar::sizeHint() const { return {pixels(width_), kBarHeight}; }
+void AnimatedBar::repaintPart(const QRect& r) {
+    if (drawnByStack_ && parentWidget()) parentWidget()->update(r.translated(pos()));
+    else update(r);
+}
+
+void AnimatedBar::draw(QPainter& p) const {
+    if (width_ > 0) p.fillRect(QRectF(0, 0, width_, kBarHeight), color_);
+}
+
+QSize AnimatedBar::sizeHint() const { return {pixels(extent_), kBarHeight}; }
 
 void AnimatedBar::paintEvent(QPaintEvent*) {
     if (width_ <= 0) return;
     QPainter p(this);
-    p.fillRect(QRectF(0, 0, width_, kBarHeight), color_);
+    draw(p);
 }
 
 BarStack::BarStack(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_StaticContents);  // as a bar
     setFixedHeight(kBarHeight);
 }
 
@@ -82,14 +115,20 @@ void BarStack::addBar(AnimatedBar* bar) {
     bar->setParent(this);
     bars_.push_back(bar);
     bar->raise();  // later bars in front
-    bar->show();
-    connect(bar, &AnimatedBar::barWidthChanged, this, [this] { relayout(); });
+    bar->drawnByStack_ = true;
+    bar->hide();  // drawn by the stack
+    connect(bar, &AnimatedBar::extentChanged, this, [this] { relayout(); });
     relayout();
 }
 
 void BarStack::relayout() {
     for (AnimatedBar* b : bars_) b->setGeometry(0, 0, b->sizeHint().width(), kBarHeight);
     updateGeometry();
+}
+
+void BarStack::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (const AnimatedBar* b : bars_) b->draw(p);  // the first at the back
 }
 
 QSize BarStack::sizeHint() const {

@@ -2,6 +2,11 @@
 // A horizontal bar, 20 high, whose width animates to each new value over 500 ms on the
 // ease-in curve (cubic Bézier 0.42, 0, 1, 1). The widget keeps its identity across redraws:
 // a redraw sets a new target width and the bar grows or shrinks from where it is.
+//
+// An animation frame only repaints: while the bar moves, the widget keeps one size, wide enough
+// for where the bar starts and where it ends, and paints the current width inside it. The size
+// changes (and the layouts around the bar hear of it) only when an animation starts and when it
+// ends, so the frames that hold the bar scroll sideways as far as the bar reaches.
 #include <QColor>
 #include <QEasingCurve>
 #include <QPropertyAnimation>
@@ -42,24 +47,38 @@ public:
 
     const QPropertyAnimation& animation() const { return animation_; }
 
+    // The widget's width: the target's at rest, the wider of the start and the target while
+    // animating.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
+    // At every frame.
     void barWidthChanged(qreal width);
+    // When the widget's size changes (an animation starts wider or ends narrower).
+    void extentChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class BarStack;
     void applyWidth(qreal w);  // one animation frame
+    void setExtent(qreal extent);
+    // Repaints a part of the bar: the bar's own, or its stack's when the stack draws it.
+    void repaintPart(const QRect& rect);
+    void draw(QPainter& p) const;
+    bool drawnByStack_ = false;
     QColor color_;
     qreal width_ = 0;
     qreal target_ = 0;
+    qreal extent_ = 0;  // how wide the widget is
     QPropertyAnimation animation_;
 };
 
-// Bars drawn over each other from the same left edge; the first added is at the back.
+// Bars drawn over each other from the same left edge; the first added is at the back. As wide
+// as its widest bar. The stack paints its bars itself (they keep their geometry but are not
+// shown on their own), so an animation frame repaints one widget, not three overlaid ones.
 class BarStack : public QWidget {
     Q_OBJECT
 public:
@@ -68,6 +87,9 @@ public:
     const std::vector<AnimatedBar*>& bars() const { return bars_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void relayout();

@@ -70,8 +70,11 @@ void CardBox::paintEvent(QPaintEvent* event) {
     // plainly (the same pixels) and draw the rounded outline only for a strip the repaint
     // reaches, as a box of three times the radius cut to the strip (its corners are the same
     // curves). A repaint inside a tall card then costs only the area it covers.
+    // Each part of the repaint on its own: a bar animating in the card repaints thin strips,
+    // and their bounding box can be most of the card.
     const QRect band = box.adjusted(0, r, 0, -r);
-    if (band.intersects(dirty)) p.fillRect(band & dirty, fill_);
+    for (const QRect& part : event->region())
+        if (band.intersects(part)) p.fillRect(band & part, fill_);
     p.setRenderHint(QPainter::Antialiasing);
     const QRect top(box.left(), box.top(), box.width(), r);
     const QRect bottom(box.left(), box.bottom() - r + 1, box.width(), r);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "widgets/theme_colours.h"
+
 namespace korvath {
 
 CardButton::CardButton(int elevation, QWidget* parent) : QAbstractButton(parent), elevation_(std::max(0, elevation)) {
@@ -17,6 +19,14 @@ CardButton::CardButton(int elevation, QWidget* parent) : QAbstractButton(parent)
     // Room for the shadow: a little on the sides, more below.
     const int side = elevation_ + 2;
     column_->setContentsMargins(side, 2, side, 2 * elevation_ + 2);
+    // Only the focus ring is in the theme's colour: a theme switch repaints a card once it has
+    // had the focus.
+    followThemeWhenShown(this);
+}
+
+void CardButton::focusInEvent(QFocusEvent* event) {
+    followTheme(this);
+    QAbstractButton::focusInEvent(event);
 }
 
 QSize CardButton::sizeHint() const { return column_->sizeHint(); }

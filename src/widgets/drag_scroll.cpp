@@ -14,7 +14,9 @@
 #include <QTextEdit>
 #include <cmath>
 
+#include "widgets/scroll_frame.h"
 #include "widgets/selectable_text.h"
+#include "widgets/selectable_text_row.h"
 
 namespace korvath {
 
@@ -23,13 +25,16 @@ namespace {
 // The areas that mouse drags scroll carry this property.
 constexpr const char* kEnabledProperty = "korvathDragScroll";
 
-// A control whose own mouse handling a drag belongs to.
-bool usesMouseDrags(const QWidget* w) {
+// A control whose own mouse handling a drag belongs to (for a row of texts: a drag that starts
+// on one of its texts, `global` being where it starts).
+bool usesMouseDrags(const QWidget* w, QPointF global) {
     if (qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QLineEdit*>(w) ||
         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QComboBox*>(w))
         return true;
     if (qobject_cast<const SelectableText*>(w)) return true;
+    if (const auto* row = qobject_cast<const SelectableTextRow*>(w))
+        return row->pieceAt(row->mapFromGlobal(global).toPoint()) >= 0;
     if (const auto* label = qobject_cast<const QLabel*>(w))
         return label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
     return false;
@@ -38,15 +43,21 @@ bool usesMouseDrags(const QWidget* w) {
 // The scroll bar that a drag along `orientation` that started on `target` moves: the one of
 // the innermost enabled area around `target` that can scroll that way. None when a control
 // on the way uses the drag itself or no such area can scroll.
-QScrollBar* barForDrag(QWidget* target, Qt::Orientation orientation) {
+QScrollBar* barForDrag(QWidget* target, QPointF global, Qt::Orientation orientation) {
     for (QWidget* w = target; w != nullptr; w = w->parentWidget()) {
-        if (usesMouseDrags(w)) return nullptr;
+        if (usesMouseDrags(w, global)) return nullptr;
         auto* area = qobject_cast<QAbstractScrollArea*>(w);
         // Only a drag that began in the area's view moves it, not one on its frame or bars.
         if (area != nullptr && DragScroll::isEnabled(area) &&
             (area->viewport() == target || area->viewport()->isAncestorOf(target))) {
             QScrollBar* bar =
                 orientation == Qt::Vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+            if (bar != nullptr && bar->maximum() > bar->minimum()) return bar;
+        }
+        // A sideways frame has a scroll bar only while its content is wider than it.
+        auto* frame = qobject_cast<ScrollFrame*>(w);
+        if (frame != nullptr && orientation == Qt::Horizontal && DragScroll::isEnabled(frame)) {
+            QScrollBar* bar = frame->horizontalScrollBar();
             if (bar != nullptr && bar->maximum() > bar->minimum()) return bar;
         }
         if (w->isWindow()) break;
@@ -126,7 +137,7 @@ private:
             decided_ = true;
             orientation_ = std::fabs(moved.y()) >= std::fabs(moved.x()) ? Qt::Vertical : Qt::Horizontal;
             if (!target_) return false;
-            bar_ = barForDrag(target_, orientation_);
+            bar_ = barForDrag(target_, start_, orientation_);
             if (!bar_) return false;
             scrolling_ = true;
             startValue_ = bar_->value();
@@ -179,12 +190,12 @@ private:
 
 }  // namespace
 
-DragScroll::DragScroll(QAbstractScrollArea* area) : QObject(area) {
+DragScroll::DragScroll(QWidget* area) : QObject(area) {
     area->setProperty(kEnabledProperty, true);
     DragScrollWatcher::ensureInstalled();
 }
 
-bool DragScroll::isEnabled(const QAbstractScrollArea* area) {
+bool DragScroll::isEnabled(const QWidget* area) {
     return area != nullptr && area->property(kEnabledProperty).toBool();
 }
 

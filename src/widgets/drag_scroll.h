@@ -1,5 +1,6 @@
 #pragma once
-// Lets a mouse drag scroll a scroll area as a finger would. One call per scroll area:
+// Lets a mouse drag scroll a scroll area (or a sideways ScrollFrame) as a finger would. One call
+// per area:
 //
 //     new DragScroll(area);
 //
@@ -15,17 +16,18 @@
 // nothing, so an area being torn down is never asked anything.
 #include <QObject>
 
-class QAbstractScrollArea;
+class QWidget;
 
 namespace korvath {
 
 class DragScroll : public QObject {
     Q_OBJECT
 public:
-    explicit DragScroll(QAbstractScrollArea* area);
+    // `area` is a QAbstractScrollArea or a ScrollFrame.
+    explicit DragScroll(QWidget* area);
 
     // Whether mouse drags scroll `area`.
-    static bool isEnabled(const QAbstractScrollArea* area);
+    static bool isEnabled(const QWidget* area);
 
     // Movement below this many pixels decides nothing yet: a press that moves less is a tap.
     static constexpr double kSlop = 8.0;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
+#include "widgets/widget_recycler.h"
+
 namespace korvath {
 
 KeyedContainer::KeyedContainer(KeyFn key, BuildFn build, QWidget* parent)
@@ -41,6 +43,7 @@ void KeyedContainer::rebuild() {
         if (focus && isAncestorOf(focus)) focus->clearFocus();
         setVisible(false);
     }
+    if (recycler_) recycler_->keepFrom(this);
     clearChildren();
     refreshers_.clear();
     key_ = keyFn_();

@@ -27,6 +27,8 @@
 #include <functional>
 #include <vector>
 
+#include "widgets/widget_recycler.h"
+
 class QVBoxLayout;
 
 namespace korvath {
@@ -52,6 +54,10 @@ public:
 
     // The key the current children were built for.
     QString key() const { return key_; }
+
+    // Before a rebuild deletes the children, the recycler keeps those marked for it (for the
+    // rebuild, or another one in the same redraw, to take again).
+    void setRecycler(WidgetRecycler* recycler) { recycler_ = recycler; }
     // How many times the children were built (1 after construction).
     int buildCount() const { return buildCount_; }
 
@@ -69,6 +75,7 @@ private:
     KeyFn keyFn_;
     BuildFn build_;
     QVBoxLayout* column_;
+    QPointer<WidgetRecycler> recycler_;
     std::vector<Refresher> refreshers_;
     QString key_;
     int buildCount_ = 0;

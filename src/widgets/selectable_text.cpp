@@ -7,15 +7,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "app/localization.h"
-#include "widgets/mnemonic_text.h"
+#include "widgets/text_selection.h"
+#include "widgets/theme_colours.h"
 
 namespace korvath {
 
@@ -99,13 +98,7 @@ void SelectableText::fitToText() {
 }
 
 QMenu* SelectableText::createMenu(QWidget* parent) {
-    auto* menu = new QMenu(parent);
-    QAction* copy = menu->addAction(literalAmpersands(tx("Copy")));
-    copy->setEnabled(hasSelectedText());
-    connect(copy, &QAction::triggered, this, &SelectableText::copySelection);
-    QAction* all = menu->addAction(literalAmpersands(tx("Select All")));
-    connect(all, &QAction::triggered, this, &SelectableText::selectAll);
-    return menu;
+    return selectionMenu(parent, this, hasSelectedText(), [this] { copySelection(); }, [this] { selectAll(); });
 }
 
 void SelectableText::copySelection() {
@@ -133,6 +126,7 @@ void SelectableText::select(int anchor, int cursor) {
     anchor_ = anchor;
     cursor_ = cursor;
     selectedIn_ = text();
+    if (hasSelectedText()) followTheme(this);  // the highlight shows the theme's colour
     if (had || hasSelectedText()) update();
 }
 
@@ -398,16 +392,7 @@ void SelectableText::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     // The word under the pointer.
-    const QString t = text();
-    int at = positionAt(event->position().toPoint());
-    if (at >= t.size() && at > 0) --at;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, t);
-    finder.setPosition(at);
-    int start = finder.isAtBoundary() ? at : static_cast<int>(finder.toPreviousBoundary());
-    finder.setPosition(at);
-    int end = static_cast<int>(finder.toNextBoundary());
-    if (start < 0) start = 0;
-    if (end < 0) end = static_cast<int>(t.size());
+    const auto [start, end] = wordAt(text(), positionAt(event->position().toPoint()));
     select(start, end);
     dragging_ = false;
     event->accept();

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "widgets/drag_scroll.h"
+#include "widgets/scroll_frame.h"
 
 namespace korvath::testing_support {
 
@@ -31,11 +32,13 @@ inline void mouseDrag(QWidget* w, QPoint from, QPoint by) {
     QTest::mouseRelease(w, Qt::LeftButton, {}, from + by);
 }
 
-// Every scroll area inside `root` scrolls by mouse drags.
+// Every scroll area and sideways frame inside `root` scrolls by mouse drags.
 inline void expectEveryScrollAreaDrags(const QWidget* root) {
-    const auto areas = root->findChildren<QScrollArea*>();
+    QList<const QWidget*> areas;
+    for (const QScrollArea* area : root->findChildren<QScrollArea*>()) areas << area;
+    for (const ScrollFrame* frame : root->findChildren<ScrollFrame*>()) areas << frame;
     EXPECT_FALSE(areas.isEmpty());
-    for (const QScrollArea* area : areas)
+    for (const QWidget* area : areas)
         EXPECT_TRUE(DragScroll::isEnabled(area)) << "no drag scrolling in " << area->objectName().toStdString();
 }
 

@@ -15,6 +15,7 @@
 #include "support/mouse_drag.h"
 #include "widgets/scroll_frame.h"
 #include "widgets/selectable_text.h"
+#include "widgets/selectable_text_row.h"
 
 using namespace korvath;
 using testing_support::mouseDrag;
@@ -133,6 +134,19 @@ TEST_F(DragScrollFixture, AControlThatUsesTheMouseKeepsItsDrag) {
     mouseDrag(own, {own->fontMetrics().horizontalAdvance(own->text()), 5}, {0, -80});
     EXPECT_EQ(vertical(), 0);
     EXPECT_TRUE(own->hasSelectedText());
+
+    // A row of texts: a drag on one of its texts selects, one between its texts scrolls.
+    auto* row = new SelectableTextRow(area->widget());
+    row->addPiece(QStringLiteral("Crit:"), Qt::black);
+    row->addPiece(QStringLiteral("1350.0"), Qt::red, 15, 12);
+    area->widget()->layout()->addWidget(row);
+    QCoreApplication::processEvents();
+    const QRect value = row->piece(1)->geometry();
+    mouseDrag(row, {value.right(), value.center().y()}, {0, -80});
+    EXPECT_EQ(vertical(), 0);
+    EXPECT_TRUE(row->piece(1)->hasSelectedText());
+    mouseDrag(row, {value.left() - 6, value.center().y()}, {0, -80});
+    EXPECT_EQ(vertical(), 80);
 }
 
 TEST_F(DragScrollFixture, AnAreaWithoutTheHelperIsLeftAlone) {

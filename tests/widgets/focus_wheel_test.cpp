@@ -91,7 +91,7 @@ TEST(ScrollFrame, AnUpAndDownTurnOverAFrameThatScrollsSidewaysScrollsThePage) {
 
     // Up and down: the frame stays, the turn goes on to the page.
     EXPECT_FALSE(turnWheel(wide, 3));
-    EXPECT_FALSE(turnWheel(frame->viewport(), 3));
+    EXPECT_FALSE(turnWheel(frame, 3));
     EXPECT_FALSE(turnWheel(frame->horizontalScrollBar(), 3));  // which a scrolling page brings under the pointer
     EXPECT_EQ(frame->horizontalScrollBar()->value(), 0);
     EXPECT_TRUE(turnWheel(page.viewport(), 3));
@@ -99,7 +99,7 @@ TEST(ScrollFrame, AnUpAndDownTurnOverAFrameThatScrollsSidewaysScrollsThePage) {
 
     // Sideways: the frame scrolls.
     const int pageAt = page.verticalScrollBar()->value();
-    EXPECT_TRUE(turnWheel(frame->viewport(), 3, true));
+    EXPECT_TRUE(turnWheel(frame, 3, true));
     EXPECT_GT(frame->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(page.verticalScrollBar()->value(), pageAt);
 }

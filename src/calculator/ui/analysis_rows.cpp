@@ -5,6 +5,7 @@
 
 #include "app/localization.h"
 #include "app/theme.h"
+#include "widgets/theme_colours.h"
 #include "calculator/page_state.h"
 #include "widgets/selectable_text.h"
 #include "data/material_palettes.h"
@@ -35,7 +36,7 @@ QString analysisResultText(const std::string& number) {
 QColor currentDarkPrimary() {
     const ThemeSpec spec = themeSpec(ThemeSwitcher::instance().number());
     if (const MaterialPalette* p = findPalette(spec.palette.toStdString())) return QColor(QRgb(p->shade(700)));
-    return QApplication::palette().color(QPalette::Link);
+    return themeColours().color(QPalette::Link);
 }
 
 AnalysisRow::AnalysisRow(const MyHomePageState& state, AnalysisRowKind kind,

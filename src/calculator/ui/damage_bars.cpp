@@ -1,6 +1,5 @@
 #include "calculator/ui/damage_bars.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "app/localization.h"
@@ -19,6 +18,8 @@ double damageBarWidth(double value, int dmgscale) { return value / 50.0 * dmgsca
 namespace {
 // The label and the three values; the captions ("Non-Crit:" ...) keep the page's text size.
 constexpr int kTextPixelSize = 15;
+constexpr int kCaptionGap = 4;
+constexpr int kPairGap = 12;
 
 QWidget* makeContent() {
     auto* content = new QWidget;
@@ -36,27 +37,21 @@ DamageBar::DamageBar(const MyHomePageState& state, const QColor& labelColor, con
 DamageBar::DamageBar(const MyHomePageState& state, const QColor& labelColor, const QString& label,
                      const Colors& colors, const Values& values, QWidget* parent)
     : ScrollFrame(makeContent(), parent), state_(&state), values_(values) {
-    auto* column = static_cast<QVBoxLayout*>(widget()->layout());
+    auto* column = static_cast<QVBoxLayout*>(content()->layout());
     label_ = new SelectableText(label, labelColor, kTextPixelSize);
     label_->setSizedToText(true);
     column->addWidget(label_, 0, Qt::AlignLeft);
 
-    auto* line = new QHBoxLayout;
-    line->setSpacing(4);
+    // "Non-Crit:" 1000.0  "Expectation:" 1500.0  "Crit:" 2000.0, as a row of labels sized to
+    // their texts would stand: 4 between a caption and its value, 12 between the pairs.
+    row_ = new SelectableTextRow;
     const std::array<QColor, 3> valueColors{colors.nonCrit, colors.expected, colors.crit};
-    for (int i = 0; i < 3; ++i) {
-        captions_[static_cast<std::size_t>(i)] = new SelectableText({}, Qt::black);
-        // The value texts get their texts (and sizes) from the first refresh.
-        valueTexts_[static_cast<std::size_t>(i)] =
-            new SelectableText({}, valueColors[static_cast<std::size_t>(i)], kTextPixelSize);
-        captions_[static_cast<std::size_t>(i)]->setSizedToText(true);
-        valueTexts_[static_cast<std::size_t>(i)]->setSizedToText(true);
-        line->addWidget(captions_[static_cast<std::size_t>(i)]);
-        line->addWidget(valueTexts_[static_cast<std::size_t>(i)]);
-        if (i < 2) line->addSpacing(8);
+    for (std::size_t i = 0; i < 3; ++i) {
+        // The texts come with the first refresh.
+        captions_[i] = row_->addPiece({}, Qt::black, 0, i == 0 ? 0 : kPairGap);
+        valueTexts_[i] = row_->addPiece({}, valueColors[i], kTextPixelSize, kCaptionGap);
     }
-    line->addStretch(1);
-    column->addLayout(line);
+    column->addWidget(row_, 0, Qt::AlignLeft);
 
     auto* stack = new BarStack;
     bars_[0] = new AnimatedBar(colors.nonCrit);
@@ -102,6 +97,11 @@ void DamageBar::show(const Values& v) {
 void DamageBar::setLabel(const QString& text, const QColor& color) {
     label_->setText(text);
     label_->setColor(color);
+}
+
+void DamageBar::clearSelection() {
+    label_->setSelection(0, 0);
+    for (int i = 0; i < row_->count(); ++i) row_->piece(i)->setSelection(0, 0);
 }
 
 void DamageBar::setColors(const Colors& colors) {

@@ -4,7 +4,8 @@
 //
 // A bar is built once and kept across redraws: a redraw calls refresh() (or setValues for a
 // bar whose values the screen computes), the texts change and the bars animate to their
-// new widths.
+// new widths. The label is a selectable text; the captions and values are the six texts of one
+// selectable text row, each selected and copied on its own.
 #include <QColor>
 #include <QString>
 
@@ -15,6 +16,7 @@
 
 #include "calculator/damage_engine.h"
 #include "widgets/scroll_frame.h"
+#include "widgets/selectable_text_row.h"
 
 namespace korvath {
 
@@ -56,6 +58,8 @@ public:
 
     void setLabel(const QString& text, const QColor& color);
     void setColors(const Colors& colors);
+    // Ends the selection of the label and of every caption and value.
+    void clearSelection();
 
     Values values() const { return values_; }
     AnimatedBar* nonCritBar() const { return bars_[0]; }
@@ -63,8 +67,10 @@ public:
     AnimatedBar* critBar() const { return bars_[2]; }
     SelectableText* labelText() const { return label_; }
     // The value texts: no crit, expected, crit.
-    SelectableText* valueText(int i) const { return valueTexts_[static_cast<std::size_t>(i)]; }
-    SelectableText* captionText(int i) const { return captions_[static_cast<std::size_t>(i)]; }
+    SelectableTextRow::Piece* valueText(int i) const { return valueTexts_[static_cast<std::size_t>(i)]; }
+    SelectableTextRow::Piece* captionText(int i) const { return captions_[static_cast<std::size_t>(i)]; }
+    // The row that holds the captions and values.
+    SelectableTextRow* valueRow() const { return row_; }
 
 private:
     void show(const Values& v);
@@ -72,8 +78,9 @@ private:
     Source source_;
     Values values_{0, 0, 0};
     SelectableText* label_;
-    std::array<SelectableText*, 3> captions_{};
-    std::array<SelectableText*, 3> valueTexts_{};
+    SelectableTextRow* row_;
+    std::array<SelectableTextRow::Piece*, 3> captions_{};
+    std::array<SelectableTextRow::Piece*, 3> valueTexts_{};
     std::array<AnimatedBar*, 3> bars_{};  // no crit, expected, crit
 };
 

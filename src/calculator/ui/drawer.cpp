@@ -16,6 +16,7 @@
 #include "widgets/drag_scroll.h"
 #include "widgets/mnemonic_text.h"
 #include "widgets/symbols.h"
+#include "widgets/theme_colours.h"
 
 namespace korvath {
 
@@ -93,6 +94,7 @@ void Drawer::rebuild() {
     // The theme's primary colour, read from the palette when painted (it follows a theme switch).
     header->setAutoFillBackground(true);
     header->setBackgroundRole(QPalette::Highlight);
+    followTheme(header);
     auto* hcol = new QVBoxLayout(header);
     hcol->setContentsMargins(16, 24, 16, 12);
     headerPicture_ = new QLabel(header);

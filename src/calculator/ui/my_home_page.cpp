@@ -32,6 +32,7 @@
 #include "exchange/ui/http_client.h"
 #include "pages/ui/side_pages.h"
 #include "screen/build_pass.h"
+#include "widgets/theme_colours.h"
 
 namespace korvath {
 
@@ -93,6 +94,7 @@ MyHomePage::MyHomePage(Navigator* navigator, QWidget* parent)
     // The bar takes the theme's primary colour from the palette, so it follows a theme switch.
     appBar_->setAutoFillBackground(true);
     appBar_->setBackgroundRole(QPalette::Highlight);
+    followTheme(appBar_);  // and so does the version box inside it
     auto* bar = new QHBoxLayout(appBar_);
     menuButton_ = new QToolButton(appBar_);
     menuButton_->setObjectName("menuButton");

@@ -14,6 +14,7 @@
 #include "widgets/symbols.h"
 #include "widgets/dialog_barrier.h"
 #include "widgets/mnemonic_text.h"
+#include "widgets/theme_colours.h"
 
 namespace korvath {
 
@@ -33,7 +34,7 @@ ShareLinkDialog::ShareLinkDialog(QString id, UrlOpener opener, std::function<voi
     auto* linkText = new SelectableText(link(), Qt::black, 0, this);
     linkText->setObjectName("shareLink");
     column->addWidget(linkText);
-    const QColor primary = palette().color(QPalette::Highlight);
+    const QColor primary = themeColours().color(QPalette::Highlight);
     auto* open = new QPushButton(symbolIcon(Symbol::Link, primary, 24), literalAmpersands(tx("Open Link")), this);
     open->setObjectName("openShareLink");
     column->addWidget(open);

@@ -20,6 +20,7 @@
 #include "widgets/snack_bar.h"
 #include "widgets/drag_scroll.h"
 #include "widgets/mnemonic_text.h"
+#include "widgets/theme_colours.h"
 
 namespace korvath {
 
@@ -90,7 +91,7 @@ AppWidgetPage::AppWidgetPage(Navigator* nav, NativeServices services)
     serverButton_->setStyleSheet("#serverButton { border: 1px solid palette(mid); border-radius: 4px; padding: 6px 16px; }");
     serverButton_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 
-    helpButton_ = new QPushButton(helpIcon(palette().color(QPalette::Highlight)), literalAmpersands(tx("How to obtain cookie")), list);
+    helpButton_ = new QPushButton(helpIcon(themeColours().color(QPalette::Highlight)), literalAmpersands(tx("How to obtain cookie")), list);
     helpButton_->setObjectName("helpButton");
     helpButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 

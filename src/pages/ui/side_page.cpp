@@ -7,6 +7,7 @@
 
 #include "app/localization.h"
 #include "calculator/ui/navigation.h"
+#include "widgets/theme_colours.h"
 
 namespace korvath {
 
@@ -30,6 +31,7 @@ SidePage::SidePage(const char* titleKey, Navigator* navigator, QWidget* parent)
     // follows a theme switch), with white text and arrow.
     bar->setAutoFillBackground(true);
     bar->setBackgroundRole(QPalette::Highlight);
+    followTheme(bar);
     auto* row = appBarRow_ = new QHBoxLayout(bar);
     auto* back = new QToolButton(bar);
     back->setObjectName("backButton");

@@ -9,6 +9,7 @@
 #include "widgets/selectable_text.h"
 #include "widgets/symbols.h"
 #include "widgets/mnemonic_text.h"
+#include "widgets/theme_colours.h"
 
 namespace korvath {
 
@@ -27,7 +28,7 @@ SelectableText* textRow(const std::optional<std::string>& field, const char* nam
 }
 
 QPushButton* linkButton(Symbol symbol, const QString& label, const char* name, QWidget* parent) {
-    const QColor primary = parent->palette().color(QPalette::Highlight);
+    const QColor primary = themeColours().color(QPalette::Highlight);
     auto* b = new QPushButton(symbolIcon(symbol, Qt::white, 24), literalAmpersands(label), parent);
     b->setObjectName(QString::fromUtf8(name));
     b->setIconSize(QSize(24, 24));

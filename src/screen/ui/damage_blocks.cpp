@@ -9,6 +9,7 @@
 #include "data/material_palettes.h"
 #include "widgets/expansion_tile.h"
 #include "widgets/selectable_text.h"
+#include "widgets/widget_recycler.h"
 
 #include <memory>
 
@@ -84,7 +85,9 @@ private:
 // row) as soon as it is shown again.
 class ShowWatcher : public QObject {
 public:
+    static constexpr const char* kName = "showWatcher";
     ShowWatcher(DamageBar* bar, std::function<void()> refresh) : QObject(bar), refresh_(std::move(refresh)) {
+        setObjectName(kName);
         bar->installEventFilter(this);
     }
     bool stale = false;
@@ -102,13 +105,37 @@ private:
     std::function<void()> refresh_;
 };
 
+// The kinds of bars a rebuilt block keeps for the bars of the next one: a bar shows the same
+// sort of values again (results the build pass stored, or values computed as it is laid out).
+enum TripleKind : int { kStoredTriple = 1, kComputedTriple, kLoopTriple };
+
+// A bar a rebuilt block kept, showing `look` as a new bar would: at once (no animation), not
+// scrolled, nothing selected, no watcher of its former place.
+DamageBar* reused(const PanelContext& ctx, TripleKind kind, const TripleLook& look) {
+    if (!ctx.recycler()) return nullptr;
+    auto* bar = static_cast<DamageBar*>(ctx.recycler()->take(kind));
+    if (!bar) return nullptr;
+    delete bar->findChild<QObject*>(ShowWatcher::kName, Qt::FindDirectChildrenOnly);
+    bar->setLabel(look.label, look.labelColor);
+    bar->setColors(look.colors);
+    bar->setValues(look.values[0], look.values[1], look.values[2]);
+    bar->settle();
+    bar->clearSelection();
+    bar->setScrollPosition(0);
+    return bar;
+}
+
 // A DamageBar that shows look() now and again at every redraw. While the page's window is shown
 // but the bar is not (its tile is closed), a redraw leaves it and it catches up when shown.
 template <class LookFn>
-DamageBar* triple(const PanelContext& ctx, LookFn look) {
+DamageBar* triple(const PanelContext& ctx, TripleKind kind, LookFn look) {
     const TripleLook first = look();
-    auto* bar = new DamageBar(ctx.state(), first.labelColor, first.label, first.colors,
-                              {first.values[0], first.values[1], first.values[2]});
+    DamageBar* bar = reused(ctx, kind, first);
+    if (!bar) {
+        bar = new DamageBar(ctx.state(), first.labelColor, first.label, first.colors,
+                            {first.values[0], first.values[1], first.values[2]});
+        WidgetRecycler::markRecyclable(bar, kind);
+    }
     auto refresh = [view = std::make_shared<TripleView>(bar, first), look = std::move(look)] { view->show(look()); };
     auto* watcher = new ShowWatcher(bar, refresh);
     ctx.onRedraw(bar, [bar, watcher, refresh] {
@@ -129,7 +156,7 @@ TripleLook lookOf(const StoredBar& b) {
 
 DamageBar* storedTriple(const PanelContext& ctx, StoredBarFn bar) {
     const MyHomePageState& s = ctx.state();
-    return triple(ctx, [&s, bar = std::move(bar)] { return lookOf(bar(s)); });
+    return triple(ctx, kStoredTriple, [&s, bar = std::move(bar)] { return lookOf(bar(s)); });
 }
 
 DamageBar* storedTriple(const PanelContext& ctx, std::function<BarLabel(const MyHomePageState&)> label,
@@ -142,14 +169,14 @@ DamageBar* storedTriple(const PanelContext& ctx, std::function<BarLabel(const My
 DamageBar* amplifiedTriple(const PanelContext& ctx, StoredBarFn base, Amplifier reaction, double f,
                            std::uint32_t labelColor) {
     const MyHomePageState& s = ctx.state();
-    return triple(ctx, [&s, base = std::move(base), reaction, f, labelColor] {
+    return triple(ctx, kStoredTriple, [&s, base = std::move(base), reaction, f, labelColor] {
         return lookOf(amplified(s, base(s), reaction, f, labelColor));
     });
 }
 
 DamageBar* computedTriple(const PanelContext& ctx, ComputedBarFn bar) {
     const MyHomePageState& s = ctx.state();
-    return triple(ctx, [&s, bar = std::move(bar)] {
+    return triple(ctx, kComputedTriple, [&s, bar = std::move(bar)] {
         const ComputedBar b = bar(s);
         return TripleLook{labelText(b.label), QColor::fromRgba(b.labelColor), barColors(b.element),
                           computedValues(s, b)};
@@ -158,7 +185,7 @@ DamageBar* computedTriple(const PanelContext& ctx, ComputedBarFn bar) {
 
 DamageBar* loopTriple(const PanelContext& ctx, LoopBarFn bar) {
     const MyHomePageState& s = ctx.state();
-    return triple(ctx, [&s, bar = std::move(bar)] {
+    return triple(ctx, kLoopTriple, [&s, bar = std::move(bar)] {
         const LoopBar b = bar(s);
         return TripleLook{labelText(b.label), QColor(Qt::black), barColors(b.element), loopValues(s, b)};
     });

@@ -1,6 +1,7 @@
 #include "screen/ui/data_column.h"
 
 #include <QDebug>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -134,9 +135,10 @@ QPushButton* DataColumn::button(int index) const {
     return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<size_t>(index)] : nullptr;
 }
 
-void DataColumn::paintEvent(QPaintEvent*) {
+void DataColumn::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(QRgb(findPalette("grey")->shade(200))));
+    const QColor grey(QRgb(findPalette("grey")->shade(200)));
+    for (const QRect& r : event->region()) p.fillRect(r, grey);  // only what the repaint covers
 }
 
 }  // namespace korvath

@@ -1,5 +1,6 @@
 #include "screen/ui/page_frame.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "widgets/column_scroll.h"
 #include "widgets/expandable_section.h"
 #include "widgets/responsive_grid.h"
+#include "widgets/widget_recycler.h"
 
 namespace korvath {
 
@@ -54,16 +56,20 @@ void ContentColumn::setHeightRule(std::optional<int> height) {
     scroll_->setFollowsContent(!height);
 }
 
-void ContentColumn::paintEvent(QPaintEvent*) {
+void ContentColumn::paintEvent(QPaintEvent* event) {
+    // Only what the repaint covers: a bar animating in a panel repaints a few thin strips of a
+    // tall column, and a fill of the strips' bounding box would cost the area between them.
     QPainter p(this);
-    p.fillRect(rect(), background_);
+    for (const QRect& r : event->region()) p.fillRect(r, background_);
 }
 
 void buildPageBody(MyHomePage& page, QWidget* body, OpenStateMemory* sections) {
     MyHomePage* host = &page;
+    // Damage bars of a block rebuilt for another character serve the new character's bars.
+    auto* recycler = new WidgetRecycler(body);
     const PanelContext ctx(
         page, [host](QObject* owner, std::function<void()> fn) { host->addRefresher(owner, std::move(fn)); },
-        sections);
+        sections, recycler);
 
     auto* grid = new ResponsiveGridLayout(kPageBreakpoints, body);
 

@@ -13,15 +13,17 @@
 
 namespace korvath {
 
-PanelContext::PanelContext(PageHost& host, Registrar registrar, OpenStateMemory* sections)
-    : host_(&host), registrar_(std::move(registrar)), sections_(sections) {}
+PanelContext::PanelContext(PageHost& host, Registrar registrar, OpenStateMemory* sections,
+                           WidgetRecycler* recycler)
+    : host_(&host), registrar_(std::move(registrar)), sections_(sections), recycler_(recycler) {}
 
 void PanelContext::onRedraw(QObject* owner, std::function<void()> fn) const { registrar_(owner, std::move(fn)); }
 
 PanelContext PanelContext::inside(KeyedContainer& block) const {
     KeyedContainer* b = &block;
     return PanelContext(
-        *host_, [b](QObject* owner, std::function<void()> fn) { b->onRefresh(owner, std::move(fn)); }, sections_);
+        *host_, [b](QObject* owner, std::function<void()> fn) { b->onRefresh(owner, std::move(fn)); }, sections_,
+        recycler_);
 }
 
 void setTextIfChanged(QLabel* label, const QString& text) {
@@ -82,6 +84,7 @@ KeyedContainer* keyedBlock(const PanelContext& ctx, std::function<QString()> key
                            QWidget* parent) {
     auto* block = new KeyedContainer(
         std::move(key), [ctx, build = std::move(build)](KeyedContainer& c) { build(ctx.inside(c), c); }, parent);
+    block->setRecycler(ctx.recycler());
     ctx.onRedraw(block, [block] { block->refresh(); });
     return block;
 }

@@ -46,13 +46,15 @@ class NumberField;
 class OpenStateMemory;
 class ValueList;
 class ValueSlider;
+class WidgetRecycler;
 
 class PanelContext {
 public:
     // Where a closure goes: registrar(owner, fn) must run fn at every redraw while owner lives.
     using Registrar = std::function<void(QObject* owner, std::function<void()> fn)>;
 
-    PanelContext(PageHost& host, Registrar registrar, OpenStateMemory* sections = nullptr);
+    PanelContext(PageHost& host, Registrar registrar, OpenStateMemory* sections = nullptr,
+                 WidgetRecycler* recycler = nullptr);
 
     PageHost& host() const { return *host_; }
     MyHomePageState& state() const { return host_->state(); }
@@ -64,6 +66,10 @@ public:
     // rebuild for a new language); may be null in tests.
     OpenStateMemory* sectionMemory() const { return sections_; }
 
+    // Keeps the widgets of a keyed block being rebuilt for the builders to take again (damage
+    // bars); may be null in tests.
+    WidgetRecycler* recycler() const { return recycler_; }
+
     // The context for building the children of a keyed block: what they register runs when
     // the block refreshes (and is dropped when the block is rebuilt).
     PanelContext inside(KeyedContainer& block) const;
@@ -72,6 +78,7 @@ private:
     PageHost* host_;
     Registrar registrar_;
     OpenStateMemory* sections_;
+    WidgetRecycler* recycler_;
 };
 
 // ---- binding helpers -----------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "calculator/ui/scale_sliders.h"
 #include "widgets/selectable_text.h"
 #include "calculator/ui/stat_bars.h"
+#include "support/selection_menu.h"
 
 namespace korvath {
 namespace {
@@ -156,7 +157,7 @@ TEST(DamageBars, KeepIdentityAndAnimateOnNewValues) {
     MyHomePageState s = barState();
     DamageBar* bar = builddamagebarwithcrit(s, Qt::black, "Hit", Qt::red, Qt::green, Qt::blue, 1000, 1500, 2000);
     AnimatedBar* crit = bar->critBar();
-    SelectableText* text = bar->valueText(2);
+    SelectableTextRow::Piece* text = bar->valueText(2);
     bar->setValues(2000, 3000, 4000);
     EXPECT_EQ(bar->critBar(), crit);
     EXPECT_EQ(bar->valueText(2), text);
@@ -320,18 +321,8 @@ TEST(ScaleSliders, WriteThroughRedrawRequests) {
 TEST(SelectableTexts, CopyAndSelectAllOnly) {
     SelectableText t("1350.0", Qt::red);
     EXPECT_EQ(t.textFormat(), Qt::PlainText);
-    std::unique_ptr<QMenu> menu(t.createMenu());
-    const auto actions = menu->actions();
-    ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(actions[0]->text(), tx("Copy"));
-    EXPECT_EQ(actions[1]->text(), tx("Select All"));
-    EXPECT_FALSE(actions[0]->isEnabled());  // nothing selected yet
-    actions[1]->trigger();
-    EXPECT_EQ(t.selectedText(), "1350.0");
-    std::unique_ptr<QMenu> again(t.createMenu());
-    EXPECT_TRUE(again->actions()[0]->isEnabled());
-    again->actions()[0]->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), "1350.0");
+    testing_support::expectCopyAndSelectAllMenu([&t] { return t.createMenu(); }, [&t] { return t.selectedText(); },
+                                                "1350.0");
     // text that looks like markup stays as it is
     SelectableText markup("<b>x</b>");
     EXPECT_EQ(markup.textFormat(), Qt::PlainText);

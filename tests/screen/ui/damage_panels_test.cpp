@@ -284,6 +284,50 @@ TEST_F(CalculatorPageTest, ACharacterSwitchRebuildsTheBlocksAndARedrawOnlyRefres
     EXPECT_EQ(blocks->findChildren<ExpansionTile*>().size(), 3);
 }
 
+// A switch between two characters whose panels show stored results hands the old character's bars
+// to the new one's: the same widgets, each showing its new label and values at once (no
+// animation), unscrolled and with nothing selected, as a new bar would; none is left over.
+TEST_F(CalculatorPageTest, ACharacterSwitchServesTheNewBarsWithTheOldOnes) {
+    auto* blocks = find<KeyedContainer>("normalAttackBlocks");
+    QPointer<DamageBar> kept = blocks->findChildren<DamageBar*>().first();
+    ASSERT_TRUE(kept);
+    const QString ganyusLabel = kept->labelText()->text();
+    kept->labelText()->selectAll();
+    kept->valueText(1)->selectAll();
+    kept->setValues(1e6, 1e6, 1e6);  // wider than its frame, scrolled, moving
+    settle();
+    kept->setScrollPosition(50);
+    const qsizetype before = page->body()->findChildren<DamageBar*>().size();
+
+    page->selectCharacter("hutao");
+    settle();
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(page->body()->findChildren<DamageBar*>().contains(kept.data()));
+    EXPECT_TRUE(kept->isVisibleTo(blocks) || !kept->parentWidget()->isVisibleTo(blocks));  // shown where it stands
+    EXPECT_FALSE(kept->isHidden());
+    EXPECT_NE(kept->labelText()->text(), ganyusLabel);
+    EXPECT_FALSE(kept->labelText()->hasSelectedText());
+    EXPECT_FALSE(kept->valueText(1)->hasSelectedText());
+    EXPECT_EQ(kept->scrollPosition(), 0);
+    for (AnimatedBar* b : {kept->nonCritBar(), kept->expectedBar(), kept->critBar()}) {
+        EXPECT_NE(b->animation().state(), QAbstractAnimation::Running);
+        EXPECT_EQ(b->barWidth(), b->targetWidth());
+    }
+    const DamageBar::Values shown = kept->values();
+    EXPECT_EQ(kept->valueText(2)->text(), barValueText(shown[2]));
+    // Only its new place's redraws reach it.
+    const QString hutaosLabel = kept->labelText()->text();
+    page->requestRedraw([this] { state().level = 90; });
+    settle();
+    EXPECT_EQ(kept->labelText()->text(), hutaosLabel);
+
+    // Back to Ganyu: as many bars as before, none hidden away.
+    page->selectCharacter("ganyu");
+    settle();
+    EXPECT_EQ(page->body()->findChildren<DamageBar*>().size(), before);
+    for (DamageBar* b : page->body()->findChildren<DamageBar*>()) EXPECT_NE(b->parentWidget()->objectName(), "recycledWidgets");
+}
+
 TEST_F(CalculatorPageTest, ABarInAClosedTileCatchesUpWhenTheTileOpens) {
     page->selectCharacter("diy");
     settle();

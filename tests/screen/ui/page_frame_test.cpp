@@ -3,6 +3,7 @@
 // their hooks (and only log while a hook is unset); the scale sliders store their stops; a theme
 // switch recolours the page from the palette.
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,6 +24,7 @@
 #include "widgets/card_box.h"
 #include "widgets/column_scroll.h"
 #include "widgets/selectable_text.h"
+#include "widgets/theme_colours.h"
 
 namespace korvath {
 namespace {
@@ -266,6 +268,33 @@ TEST_F(PageFrameTest, AThemeSwitchRecoloursTheAppBarAndTheDrawerWithoutAStyleShe
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
     EXPECT_EQ(colourAt(bar, QPoint(2, 2)), QColor(0xF44336));  // Hu Tao's red
     EXPECT_EQ(colourAt(header, QPoint(2, 2)), QColor(0xF44336));
+}
+
+// A switch hands the new theme's colours to what shows them (the controls, a selection, a menu
+// opened afterwards) without changing the application's palette.
+TEST_F(PageFrameTest, AThemeSwitchLeavesTheApplicationPaletteAlone) {
+    const QPalette application = qApp->palette();
+    auto* credit = find<SelectableText>("creditLine");
+    ASSERT_NE(credit, nullptr);
+    credit->setText(QStringLiteral("selected text"));
+    credit->selectAll();
+    page->selectCharacter("hutao");
+    settle();
+    EXPECT_EQ(qApp->palette(), application);
+    const QColor red(0xF44336);
+    auto* slider = page->body()->findChild<QSlider*>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->palette().color(QPalette::Highlight), red);
+    EXPECT_EQ(credit->palette().color(QPalette::Highlight), red);  // it shows a selection
+    QMenu menu(page);
+    menu.ensurePolished();
+    EXPECT_EQ(menu.palette().color(QPalette::Highlight), red);
+    // The custom character's theme is grey, with the newer design's button colour.
+    page->selectCharacter("diy");
+    settle();
+    EXPECT_EQ(qApp->palette(), application);
+    EXPECT_EQ(slider->palette().color(QPalette::Highlight), QColor(0x9E9E9E));
+    EXPECT_EQ(themeColours().color(QPalette::Button), themePalette(17).color(QPalette::Button));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "widgets/text_selection.h"
+
+#include <QMenu>
+#include <QTextBoundaryFinder>
+
+#include "app/localization.h"
+#include "widgets/mnemonic_text.h"
+
+namespace korvath {
+
+std::pair<int, int> wordAt(const QString& text, int position) {
+    if (position >= text.size() && position > 0) --position;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
+    finder.setPosition(position);
+    int start = finder.isAtBoundary() ? position : static_cast<int>(finder.toPreviousBoundary());
+    finder.setPosition(position);
+    int end = static_cast<int>(finder.toNextBoundary());
+    if (start < 0) start = 0;
+    if (end < 0) end = static_cast<int>(text.size());
+    return {start, end};
+}
+
+QMenu* selectionMenu(QWidget* parent, const QObject* receiver, bool hasSelection, std::function<void()> copy,
+                     std::function<void()> selectAll) {
+    auto* menu = new QMenu(parent);
+    QAction* copyAction = menu->addAction(literalAmpersands(tx("Copy")));
+    copyAction->setEnabled(hasSelection);
+    QObject::connect(copyAction, &QAction::triggered, receiver, std::move(copy));
+    QAction* all = menu->addAction(literalAmpersands(tx("Select All")));
+    QObject::connect(all, &QAction::triggered, receiver, std::move(selectAll));
+    return menu;
+}
+
+}  // namespace korvath
