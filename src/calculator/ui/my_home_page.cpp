@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/localization.h"
 #include "app/settings.h"
@@ -164,6 +165,9 @@ MyHomePage::MyHomePage(Navigator* navigator, QWidget* parent)
 MyHomePage::~MyHomePage() {
     dispose();
     qApp->removeEventFilter(this);
+    // The snack bar goes first, while the page is still whole: hiding it tells the widgets that
+    // watch it (the analysis button places itself by it), and they ask the page about it.
+    delete std::exchange(snackBar_, nullptr);
 }
 
 void MyHomePage::initState(std::unique_ptr<LinkSource> source) {
@@ -276,12 +280,16 @@ void MyHomePage::hideKeyboard() {
         focus->clearFocus();
 }
 
-void MyHomePage::hideSnackBar() { snackBar_->hideShown(); }
+void MyHomePage::hideSnackBar() {
+    if (snackBar_) snackBar_->hideShown();
+}
 
-void MyHomePage::hideSnackBar(NoticeId id) { snackBar_->hideNotice(id); }
+void MyHomePage::hideSnackBar(NoticeId id) {
+    if (snackBar_) snackBar_->hideNotice(id);
+}
 
 NoticeId MyHomePage::showSnackBar(const QString& text, const QColor& background) {
-    return snackBar_->showMessage(text, background);
+    return snackBar_ ? snackBar_->showMessage(text, background) : NoticeId{};
 }
 
 void MyHomePage::activateSpoilerMode(bool value) {
