@@ -153,9 +153,16 @@ int SelectableText::drawFlags() const {
 }
 
 const SelectableText::Lines& SelectableText::lines() const {
-    const QString t = text();
     const int flags = drawFlags();
-    const qreal lineWidth = (flags & Qt::TextWordWrap) ? textRect().width() : 0x01000000;
+    if (!(flags & Qt::TextWordWrap)) return unwrappedLines();
+    // A wrapped text whose lines all fit in the width has the lines it is measured with
+    // unwrapped: it is drawn from that one layout. (Left to right only: there the lines of a
+    // layout start at its left edge whatever its width.)
+    const qreal lineWidth = textRect().width();
+    if (layoutDirection() == Qt::LeftToRight && unwrapped_ && unwrapped_->text == text() && unwrapped_->flags == flags &&
+        unwrapped_->width <= lineWidth)
+        return *unwrapped_;
+    const QString t = text();
     if (lines_ && lines_->text == t && lines_->flags == flags && lines_->lineWidth == lineWidth) return *lines_;
     lines_ = std::make_unique<Lines>();
     lines_->text = t;
@@ -164,6 +171,19 @@ const SelectableText::Lines& SelectableText::lines() const {
     lines_->layout.setCacheEnabled(true);  // keep the shaped glyphs for drawing
     layOut(*lines_);
     return *lines_;
+}
+
+const SelectableText::Lines& SelectableText::unwrappedLines() const {
+    const QString t = text();
+    const int flags = drawFlags();
+    if (unwrapped_ && unwrapped_->text == t && unwrapped_->flags == flags) return *unwrapped_;
+    unwrapped_ = std::make_unique<Lines>();
+    unwrapped_->text = t;
+    unwrapped_->flags = flags;
+    unwrapped_->lineWidth = kUnwrapped;
+    unwrapped_->layout.setCacheEnabled(true);
+    layOut(*unwrapped_);
+    return *unwrapped_;
 }
 
 void SelectableText::layOut(Lines& l) const {
@@ -220,10 +240,13 @@ QSize SelectableText::textSize(qreal lineWidth) const {
     for (const auto& [w, size] : sizes_)
         if (w == lineWidth) return size;
     QSize size;
-    const qreal unwrapped = 0x01000000;
+    const qreal unwrapped = kUnwrapped;
     if (lineWidth != unwrapped && !sizes_.empty() && sizes_.front().first == unwrapped &&
         sizes_.front().second.width() <= lineWidth) {
         size = sizes_.front().second;  // the text fits in the width as it is: the same lines
+    } else if (lineWidth == unwrapped) {
+        const Lines& l = unwrappedLines();  // the layout it is drawn with where it fits
+        size = QRectF(0, 0, l.width, l.height).toAlignedRect().size();
     } else {
         Lines l;
         l.text = key.text;
@@ -248,9 +271,9 @@ QSize SelectableText::sizeForWidth(int w) const {
     const int vextra = 2 * margin() + m.top() + m.bottom();
     QSize br;
     if (!wordWrap()) {
-        br = textSize(0x01000000);
+        br = textSize(kUnwrapped);
     } else {
-        textSize(0x01000000);  // the unwrapped lines first: a wide enough width reuses them
+        textSize(kUnwrapped);  // the unwrapped lines first: a wide enough width reuses them
         const bool tryWidth = w < 0;
         if (tryWidth) w = std::min(fontMetrics().averageCharWidth() * 80, maximumWidth());
         w -= hextra;
@@ -295,6 +318,7 @@ void SelectableText::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
         event->type() == QEvent::LayoutDirectionChange) {
         lines_.reset();
+        unwrapped_.reset();
         sizes_.clear();
     }
     QLabel::changeEvent(event);

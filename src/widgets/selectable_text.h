@@ -79,6 +79,10 @@ private:
     // The lines of the text as the label draws them; built once per text (and font, and width
     // for a wrapped text).
     const Lines& lines() const;
+    // The text on lines as long as its paragraphs: what an unwrapped text is drawn with, and
+    // what a wrapped one is measured with first (and drawn with, where its lines fit).
+    const Lines& unwrappedLines() const;
+    static constexpr qreal kUnwrapped = 0x01000000;  // the line width of unwrapped lines
     void layOut(Lines& l) const;  // lays out l.text by l.flags in l.lineWidth
     QRect textRect() const;
     int drawFlags() const;
@@ -105,7 +109,8 @@ private:
     int cursor_ = 0;
     QString selectedIn_;  // the text the selection belongs to
     bool dragging_ = false;
-    mutable std::unique_ptr<Lines> lines_;
+    mutable std::unique_ptr<Lines> lines_;      // wrapped in the label's width
+    mutable std::unique_ptr<Lines> unwrapped_;
     struct MeasureKey {
         QString text;
         QMargins contents;

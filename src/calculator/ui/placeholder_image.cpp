@@ -1,7 +1,9 @@
 #include "calculator/ui/placeholder_image.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QStringList>
@@ -23,7 +25,7 @@ QString initialsOf(const QString& name) {
 
 namespace {
 // A tile (or disc) filled with `fill` and the initials in `ink`.
-QPixmap initialsPicture(const QString& name, const QColor& fill, const QColor& ink, int size, bool round) {
+QPixmap drawInitials(const QString& name, const QColor& fill, const QColor& ink, int size, bool round) {
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -40,6 +42,21 @@ QPixmap initialsPicture(const QString& name, const QColor& fill, const QColor& i
     p.setFont(f);
     p.setPen(ink);
     p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, initialsOf(name));
+    return pm;
+}
+
+// The page asks for the same pictures again at every character switch (the weapon's, the sets'
+// in the character's colour): each is drawn once and found again in Qt's pixmap cache, by
+// everything it is drawn from (the font too: the initials are drawn in the application's).
+QPixmap initialsPicture(const QString& name, const QColor& fill, const QColor& ink, int size, bool round) {
+    const QString key = QStringLiteral("korvath-initials|") + name + QLatin1Char('|') +
+                        QString::number(fill.rgba(), 16) + QLatin1Char('|') + QString::number(ink.rgba(), 16) +
+                        QLatin1Char('|') + QString::number(size) + (round ? QLatin1String("|o|") : QLatin1String("|s|")) +
+                        QGuiApplication::font().key();
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    pm = drawInitials(name, fill, ink, size, round);
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 }  // namespace

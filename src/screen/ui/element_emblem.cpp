@@ -1,6 +1,8 @@
 #include "screen/ui/element_emblem.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <array>
 
@@ -43,6 +45,12 @@ QString elementEmblemMark(std::string_view element) {
 QPixmap elementEmblem(std::string_view element, int size) {
     const Emblem* emblem = findEmblem(element);
     if (!emblem || size <= 0) return {};
+    // One picture per element and size, drawn once (in the application's font) and then found
+    // again in Qt's pixmap cache.
+    const QString key = QStringLiteral("korvath-emblem|") + QString::fromLatin1(emblem->mark) + QLatin1Char('|') +
+                        QString::number(size) + QLatin1Char('|') + QGuiApplication::font().key();
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached)) return cached;
     const auto colors = elementcolortable(element);
     // The custom character has no element: its emblem is blue grey.
     const QColor fill = colors ? colors->nonCrit : QColor(QRgb(findPalette("blue grey")->shade(500)));
@@ -68,6 +76,8 @@ QPixmap elementEmblem(std::string_view element, int size) {
     p.setFont(f);
     p.setPen(Qt::white);
     p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, mark);
+    p.end();
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 
