@@ -223,6 +223,47 @@ TEST(SelectableText, DrawsItsTextAsAPlainLabelDoes) {
     }
 }
 
+// A wrapped label is measured before it is drawn (a layout asks its hints first); where its
+// lines fit in its width it is drawn from the lines it was measured with. Drawn in a width where
+// the text fits, where it must wrap, and where it fits again, it draws as a plain label does.
+TEST(SelectableText, AMeasuredWrappedTextDrawsAsAPlainLabelWhetherItFitsOrWraps) {
+    struct Case {
+        QString text;
+        Qt::Alignment alignment;
+        int margin;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Expectation: 5029.8"), Qt::AlignLeft | Qt::AlignVCenter, 0},
+        {QStringLiteral("ATK: 827 + 1071.0 = 1898.0"), Qt::AlignHCenter | Qt::AlignTop, 2},
+        {QStringLiteral("Crit: 12345.6"), Qt::AlignRight | Qt::AlignVCenter, 0},
+        {QStringLiteral("two\nlines, the second one longer"), Qt::AlignCenter, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        SelectableText mine(c.text, QColor(0x03, 0xA9, 0xF4), 15);
+        QLabel plain(c.text);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setFont(mine.font());
+        QPalette colored = plain.palette();
+        colored.setColor(QPalette::WindowText, mine.color());
+        plain.setPalette(colored);
+        for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) {
+            l->setAlignment(c.alignment);
+            l->setMargin(c.margin);
+            l->setWordWrap(true);
+        }
+        (void)mine.sizeHint();
+        (void)mine.minimumSizeHint();
+        const int natural = plain.fontMetrics().horizontalAdvance(c.text.section(QLatin1Char('\n'), -1));
+        for (int width : {natural + 40, natural / 2, natural + 2 * c.margin + 1, natural + 2 * c.margin}) {
+            SCOPED_TRACE(width);
+            for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) l->resize(width, plain.heightForWidth(width));
+            (void)mine.heightForWidth(width);
+            EXPECT_EQ(mine.grab().toImage(), plain.grab().toImage());
+        }
+    }
+}
+
 // Counts the layout requests a widget receives.
 struct LayoutRequests : QObject {
     int count = 0;

@@ -173,6 +173,33 @@ TEST_F(CardsTest, EveryElementWordAndTheCustomCharacterHaveTheirOwnEmblem) {
     EXPECT_TRUE(elementEmblem("physical", 100).isNull());
 }
 
+// The emblems and initials pictures the page asks for at every switch are drawn once and found
+// again; one drawn in another application font is that font's picture, not a kept one.
+TEST_F(CardsTest, EmblemsAndPicturesAreDrawnOnceForTheApplicationsFont) {
+    struct Picture {
+        const char* what;
+        std::function<QPixmap()> draw;
+    };
+    const Picture pictures[] = {
+        {"emblem", [] { return elementEmblem("cryo", CharacterCard::kEmblemHeight); }},
+        {"weapon", [] { return weaponPicture("bow", accentColor("ganyu"), 200); }},
+        {"disc", [] { return placeholderPixmap(QStringLiteral("Hu Tao"), accentColor("hutao"), 28, true); }},
+    };
+    const QFont before = QApplication::font();
+    QFont italic = before;
+    italic.setItalic(true);
+    for (const Picture& p : pictures) {
+        SCOPED_TRACE(p.what);
+        const QPixmap first = p.draw();
+        EXPECT_EQ(p.draw().cacheKey(), first.cacheKey());
+        QApplication::setFont(italic);
+        const QImage inItalic = p.draw().toImage();
+        QApplication::setFont(before);
+        EXPECT_NE(inItalic, first.toImage());
+        EXPECT_EQ(p.draw().toImage(), first.toImage());
+    }
+}
+
 TEST_F(CardsTest, ACustomWeaponShowsItsTypesPicture) {
     for (const char* type : {"bow", "sword", "claymore", "polearm", "catalyst"})
         EXPECT_FALSE(weaponPicture(type, Qt::blue, 200).isNull()) << type;
