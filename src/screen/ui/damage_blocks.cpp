@@ -192,7 +192,7 @@ DamageBar* loopTriple(const PanelContext& ctx, LoopBarFn bar) {
 }
 
 ExpansionTile* damageTile(const PanelContext& ctx, const QString& memoryKey) {
-    auto* tile = new ExpansionTile;
+    auto* tile = new ExpansionTile(ctx.block());
     if (!memoryKey.isEmpty() && ctx.sectionMemory()) tile->remember(ctx.sectionMemory(), memoryKey);
     return tile;
 }

@@ -21,9 +21,11 @@ void PanelContext::onRedraw(QObject* owner, std::function<void()> fn) const { re
 
 PanelContext PanelContext::inside(KeyedContainer& block) const {
     KeyedContainer* b = &block;
-    return PanelContext(
+    PanelContext inner(
         *host_, [b](QObject* owner, std::function<void()> fn) { b->onRefresh(owner, std::move(fn)); }, sections_,
         recycler_);
+    inner.block_ = b;
+    return inner;
 }
 
 void setTextIfChanged(QLabel* label, const QString& text) {

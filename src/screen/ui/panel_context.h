@@ -73,12 +73,18 @@ public:
     // The context for building the children of a keyed block: what they register runs when
     // the block refreshes (and is dropped when the block is rebuilt).
     PanelContext inside(KeyedContainer& block) const;
+    // The keyed block being built (null outside one): builders make their widgets in it, so
+    // that placing them in the block's layouts moves them within the page instead of bringing
+    // each in from a window of its own (which walks the focus chain of all it holds and gives
+    // it the page's palette and font afresh).
+    QWidget* block() const { return block_; }
 
 private:
     PageHost* host_;
     Registrar registrar_;
     OpenStateMemory* sections_;
     WidgetRecycler* recycler_;
+    QWidget* block_ = nullptr;
 };
 
 // ---- binding helpers -----------------------------------------------------------------------
