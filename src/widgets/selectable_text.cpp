@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+#include "widgets/recent_measures.h"
+#include "widgets/text_lines.h"
 #include "widgets/text_selection.h"
 #include "widgets/theme_colours.h"
 
@@ -21,14 +23,19 @@ namespace korvath {
 // The text laid out the way QPainter::drawText lays out a label's text: lines one below the
 // other (separated by the font's leading), the block placed in the label's text rectangle by the
 // vertical alignment and each line by the horizontal one. Built once per text and used to
-// measure, draw and hit-test it.
+// measure, draw and hit-test it; the lines themselves may be shared with other texts
+// (text_lines.h).
 struct SelectableText::Lines {
+    Lines(const QString& text, int flags, qreal lineWidth, std::shared_ptr<const TextLines> laidOut)
+        : text(text), flags(flags), lineWidth(lineWidth), laid(std::move(laidOut)), layout(laid->layout),
+          width(laid->width), height(laid->height) {}
     QString text;
     int flags = 0;
     qreal lineWidth = 0;
-    QTextLayout layout;
-    qreal width = 0;   // the widest line
-    qreal height = 0;  // from the top of the first line to the bottom of the last
+    std::shared_ptr<const TextLines> laid;
+    const QTextLayout& layout;
+    const qreal& width;   // the widest line
+    const qreal& height;  // from the top of the first line to the bottom of the last
 
     // Where the block starts in `rect`, and where line i does.
     qreal top(const QRect& rect) const {
@@ -164,12 +171,9 @@ const SelectableText::Lines& SelectableText::lines() const {
         return *unwrapped_;
     const QString t = text();
     if (lines_ && lines_->text == t && lines_->flags == flags && lines_->lineWidth == lineWidth) return *lines_;
-    lines_ = std::make_unique<Lines>();
-    lines_->text = t;
-    lines_->flags = flags;
-    lines_->lineWidth = lineWidth;
-    lines_->layout.setCacheEnabled(true);  // keep the shaped glyphs for drawing
-    layOut(*lines_);
+    auto laid = std::make_shared<TextLines>();
+    layOutTextLines(*laid, t, font(), layoutDirection(), true, lineWidth);
+    lines_ = std::make_unique<Lines>(t, flags, lineWidth, std::move(laid));
     return *lines_;
 }
 
@@ -177,38 +181,10 @@ const SelectableText::Lines& SelectableText::unwrappedLines() const {
     const QString t = text();
     const int flags = drawFlags();
     if (unwrapped_ && unwrapped_->text == t && unwrapped_->flags == flags) return *unwrapped_;
-    unwrapped_ = std::make_unique<Lines>();
-    unwrapped_->text = t;
-    unwrapped_->flags = flags;
-    unwrapped_->lineWidth = kUnwrapped;
-    unwrapped_->layout.setCacheEnabled(true);
-    layOut(*unwrapped_);
+    unwrapped_ = std::make_unique<Lines>(
+        t, flags, kUnwrappedLineWidth,
+        unwrappedTextLines(t, font(), layoutDirection(), (flags & Qt::TextWordWrap) != 0));
     return *unwrapped_;
-}
-
-void SelectableText::layOut(Lines& l) const {
-    QString shown = l.text;
-    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);  // as drawText does: the same length
-    shown.replace(QLatin1Char('\r'), QChar::LineSeparator);
-    l.layout.setText(shown);
-    l.layout.setFont(font());
-    QTextOption option;
-    option.setWrapMode((l.flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    option.setTextDirection(layoutDirection());
-    l.layout.setTextOption(option);
-    const qreal leading = QFontMetricsF(font()).leading();
-    qreal height = -leading;
-    l.layout.beginLayout();
-    for (QTextLine line = l.layout.createLine(); line.isValid(); line = l.layout.createLine()) {
-        line.setLineWidth(l.lineWidth);
-        height += leading;
-        height = std::ceil(height);  // lines start on whole pixels
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-        l.width = std::max(l.width, line.naturalTextWidth());
-    }
-    l.layout.endLayout();
-    l.height = height;
 }
 
 int SelectableText::positionAt(const QPoint& point) const {
@@ -230,6 +206,17 @@ bool SelectableText::measurable() const {
     return !t.isEmpty() && !t.contains(QLatin1Char('\t')) && frameWidth() == 0 && indent() <= 0;
 }
 
+QSize SelectableText::wrappedSize(const QString& text, qreal lineWidth) const {
+    // Kept for the texts measured most recently: layouts ask for a few widths of each (its
+    // widest word, the widths it tries for its preferred size), and the same texts come back.
+    static RecentMeasures<QSize> kept(4096);
+    const TextKey key{text, font(), layoutDirection() == Qt::RightToLeft ? 1 : 0, lineWidth};
+    if (const QSize* known = kept.find(key)) return *known;
+    TextLines l;
+    layOutTextLines(l, text, font(), layoutDirection(), true, lineWidth);
+    return kept.insert(key, QRectF(0, 0, l.width, l.height).toAlignedRect().size());
+}
+
 QSize SelectableText::textSize(qreal lineWidth) const {
     const MeasureKey key{text(), contentsMargins(), margin(), minimumSize(), maximumWidth(), drawFlags()};
     if (!(measureKey_ == key)) {
@@ -240,7 +227,7 @@ QSize SelectableText::textSize(qreal lineWidth) const {
     for (const auto& [w, size] : sizes_)
         if (w == lineWidth) return size;
     QSize size;
-    const qreal unwrapped = kUnwrapped;
+    const qreal unwrapped = kUnwrappedLineWidth;
     if (lineWidth != unwrapped && !sizes_.empty() && sizes_.front().first == unwrapped &&
         sizes_.front().second.width() <= lineWidth) {
         size = sizes_.front().second;  // the text fits in the width as it is: the same lines
@@ -248,12 +235,7 @@ QSize SelectableText::textSize(qreal lineWidth) const {
         const Lines& l = unwrappedLines();  // the layout it is drawn with where it fits
         size = QRectF(0, 0, l.width, l.height).toAlignedRect().size();
     } else {
-        Lines l;
-        l.text = key.text;
-        l.flags = key.flags;
-        l.lineWidth = lineWidth;
-        layOut(l);
-        size = QRectF(0, 0, l.width, l.height).toAlignedRect().size();
+        size = wrappedSize(key.text, lineWidth);
     }
     if (lineWidth == unwrapped) sizes_.insert(sizes_.begin(), {lineWidth, size});  // kept first
     else {
@@ -271,9 +253,9 @@ QSize SelectableText::sizeForWidth(int w) const {
     const int vextra = 2 * margin() + m.top() + m.bottom();
     QSize br;
     if (!wordWrap()) {
-        br = textSize(kUnwrapped);
+        br = textSize(kUnwrappedLineWidth);
     } else {
-        textSize(kUnwrapped);  // the unwrapped lines first: a wide enough width reuses them
+        textSize(kUnwrappedLineWidth);  // the unwrapped lines first: a wide enough width reuses them
         const bool tryWidth = w < 0;
         if (tryWidth) w = std::min(fontMetrics().averageCharWidth() * 80, maximumWidth());
         w -= hextra;

@@ -82,8 +82,8 @@ private:
     // The text on lines as long as its paragraphs: what an unwrapped text is drawn with, and
     // what a wrapped one is measured with first (and drawn with, where its lines fit).
     const Lines& unwrappedLines() const;
-    static constexpr qreal kUnwrapped = 0x01000000;  // the line width of unwrapped lines
-    void layOut(Lines& l) const;  // lays out l.text by l.flags in l.lineWidth
+    // The whole-pixel size of the text wrapped in lines `lineWidth` wide.
+    QSize wrappedSize(const QString& text, qreal lineWidth) const;
     QRect textRect() const;
     int drawFlags() const;
     void select(int anchor, int cursor);

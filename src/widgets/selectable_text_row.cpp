@@ -11,18 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "widgets/text_lines.h"
 #include "widgets/text_selection.h"
 #include "widgets/theme_colours.h"
 
 namespace korvath {
-
-// A text laid out as a label without wrapping lays it out: lines one below the other, separated
-// by the font's leading. Built once per text and font, and used to measure, draw and hit-test.
-struct SelectableTextRow::Piece::Lines {
-    QTextLayout layout;
-    qreal width = 0;   // the widest line
-    qreal height = 0;  // from the top of the first line to the bottom of the last
-};
 
 SelectableTextRow::Piece::Piece(SelectableTextRow* row, const QString& text, const QColor& color, int pixelSize,
                                 int gapBefore)
@@ -37,33 +30,9 @@ QFont SelectableTextRow::Piece::font() const {
 }
 
 void SelectableTextRow::Piece::layOut() {
-    lines_ = std::make_unique<Lines>();
-    QString shown = text_;
-    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    shown.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    // As a label without wrapping lays its text out (shared with other texts, text_lines.h).
     const QFont f = font();
-    QTextLayout& layout = lines_->layout;
-    layout.setCacheEnabled(true);  // keep the shaped glyphs for drawing
-    layout.setText(shown);
-    layout.setFont(f);
-    QTextOption option;
-    option.setWrapMode(QTextOption::ManualWrap);
-    option.setTextDirection(row_->layoutDirection());
-    layout.setTextOption(option);
-    const QFontMetricsF metrics(f);
-    const qreal leading = metrics.leading();
-    qreal height = -leading;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(0x01000000);
-        height += leading;
-        height = std::ceil(height);  // lines start on whole pixels
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-        lines_->width = std::max(lines_->width, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    lines_->height = height;
+    lines_ = unwrappedTextLines(text_, f, row_->layoutDirection(), false);
     if (text_.isEmpty()) {
         // As large as an empty label.
         const QFontMetrics m(f);

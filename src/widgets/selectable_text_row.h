@@ -25,6 +25,8 @@ class QPainter;
 
 namespace korvath {
 
+struct TextLines;
+
 class SelectableTextRow : public QWidget {
     Q_OBJECT
 public:
@@ -57,7 +59,6 @@ public:
 
     private:
         friend class SelectableTextRow;
-        struct Lines;
         Piece(SelectableTextRow* row, const QString& text, const QColor& color, int pixelSize, int gapBefore);
         void layOut();
         void select(int anchor, int cursor);
@@ -67,7 +68,7 @@ public:
         QColor color_;
         int pixelSize_;
         int gapBefore_;
-        std::unique_ptr<Lines> lines_;
+        std::shared_ptr<const TextLines> lines_;
         QSize size_;
         int x_ = 0;
         int y_ = 0;

@@ -1,10 +1,13 @@
 #include "widgets/text_wrap.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+
+#include "widgets/recent_measures.h"
 
 namespace korvath {
 
@@ -40,14 +43,37 @@ QTextOption wrappingOption(Qt::Alignment alignment) {
     return option;
 }
 
+namespace {
+// The measurements of the texts measured most recently (chips are measured whenever they are
+// made, and a page makes the same chips again when a character is shown again).
+enum Measure { kNarrowest, kWrapped, kAdvance };
+
+RecentMeasures<QSize>& keptSizes() {
+    static RecentMeasures<QSize> kept(4096);
+    return kept;
+}
+}  // namespace
+
 int narrowestWrapWidth(const QString& text, const QFont& font) {
+    const TextKey key{text, font, kNarrowest, 0};
+    if (const QSize* known = keptSizes().find(key)) return known->width();
     // Lines of no width hold one piece each (a piece that does not fit stands alone on its line).
-    return static_cast<int>(std::ceil(layOut(text, font, 0, QTextOption::WordWrap).width()));
+    const int width = static_cast<int>(std::ceil(layOut(text, font, 0, QTextOption::WordWrap).width()));
+    return keptSizes().insert(key, QSize(width, 0)).width();
 }
 
 QSize wrappedTextSize(const QString& text, const QFont& font, qreal width) {
-    const QSizeF size = layOut(text, font, std::max<qreal>(0, width), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    return {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))};
+    width = std::max<qreal>(0, width);
+    const TextKey key{text, font, kWrapped, width};
+    if (const QSize* known = keptSizes().find(key)) return *known;
+    const QSizeF size = layOut(text, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return keptSizes().insert(key, {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))});
+}
+
+int lineAdvance(const QString& text, const QFont& font) {
+    const TextKey key{text, font, kAdvance, 0};
+    if (const QSize* known = keptSizes().find(key)) return known->width();
+    return keptSizes().insert(key, QSize(QFontMetrics(font).horizontalAdvance(text), 0)).width();
 }
 
 }  // namespace korvath

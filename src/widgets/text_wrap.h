@@ -26,4 +26,8 @@ int narrowestWrapWidth(const QString& text, const QFont& font);
 // by the font's leading). Whole pixels, rounded up; the width is that of the widest line.
 QSize wrappedTextSize(const QString& text, const QFont& font, qreal width);
 
+// The advance of the text on one line, as QFontMetrics(font).horizontalAdvance(text) gives it.
+// (These measurements are kept for the texts measured most recently: see recent_measures.h.)
+int lineAdvance(const QString& text, const QFont& font);
+
 }  // namespace korvath

@@ -67,9 +67,9 @@ void Chip::measure() const {
     measured_.valid = true;
     measured_.text = label_;
     measured_.font = font();
-    measured_.mark = fm.horizontalAdvance(kCheckMark);
+    measured_.mark = lineAdvance(kCheckMark, font());
     // Room for the check mark is kept either way, so a chip does not jump when it is selected.
-    measured_.hint = {fm.horizontalAdvance(kCheckMark + label_) + 2 * kPadX, fm.height() + 2 * kPadY};
+    measured_.hint = {lineAdvance(kCheckMark + label_, font()) + 2 * kPadX, fm.height() + 2 * kPadY};
     const int narrowest = std::min(narrowestWrapWidth(label_, font()), kWidestWholePiece);
     measured_.minimumWidth = std::min(measured_.hint.width(), measured_.mark + narrowest + 2 * kPadX);
     measured_.wrapWidth = -1;
