@@ -86,3 +86,43 @@ TEST(WidgetRecycler, AKeyedContainerKeepsItsMarkedChildrenForTheRebuild) {
     EXPECT_EQ(first->parentWidget(), block);
     EXPECT_EQ(block->findChildren<QLabel*>().size(), 2);
 }
+
+// With spares, what no rebuild took stays up to the number asked for each kind (the rest is
+// deleted as without); a later rebuild takes the widgets it kept itself first, then the spares.
+TEST(WidgetRecycler, KeepsSparesOfEachKindForALaterRebuild) {
+    QWidget page;
+    auto* recycler = new WidgetRecycler(&page);
+    recycler->keepSpares(1);
+    auto keepLabels = [&](const QStringList& texts, int kind) {
+        auto* block = new QWidget(&page);
+        auto* column = new QVBoxLayout(block);
+        std::vector<QPointer<QLabel>> labels;
+        for (const QString& t : texts) {
+            auto* label = new QLabel(t);
+            WidgetRecycler::markRecyclable(label, kind);
+            column->addWidget(label);
+            labels.emplace_back(label);
+        }
+        recycler->keepFrom(block);
+        delete block;
+        return labels;
+    };
+    const auto first = keepLabels({"a", "b", "c"}, 1);
+    const auto other = keepLabels({"x", "y"}, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recycler->keptCount(), 2);  // one of each kind
+    EXPECT_FALSE(first[0].isNull());
+    EXPECT_TRUE(first[1].isNull());
+    EXPECT_TRUE(first[2].isNull());
+    EXPECT_FALSE(other[0].isNull());
+    EXPECT_TRUE(other[1].isNull());
+
+    const auto second = keepLabels({"d"}, 1);
+    EXPECT_EQ(recycler->take(1), second[0].data());  // kept by this rebuild first
+    EXPECT_EQ(recycler->take(1), first[0].data());   // then the spare
+    EXPECT_EQ(recycler->take(1), nullptr);
+    delete second[0].data();
+    delete first[0].data();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recycler->keptCount(), 1);  // the spare of the other kind
+}
