@@ -74,7 +74,11 @@ void CardBox::paintEvent(QPaintEvent* event) {
     // and their bounding box can be most of the card.
     const QRect band = box.adjusted(0, r, 0, -r);
     for (const QRect& part : event->region())
-        if (band.intersects(part)) p.fillRect(band & part, fill_);
+        if (band.intersects(part)) {
+            p.setClipRect(part);
+            p.fillRect(band & part, fill_);
+        }
+    p.setClipping(false);
     p.setRenderHint(QPainter::Antialiasing);
     const QRect top(box.left(), box.top(), box.width(), r);
     const QRect bottom(box.left(), box.bottom() - r + 1, box.width(), r);

@@ -64,7 +64,10 @@ void ContentColumn::paintEvent(QPaintEvent* event) {
     // Only what the repaint covers: a bar animating in a panel repaints a few thin strips of a
     // tall column, and a fill of the strips' bounding box would cost the area between them.
     QPainter p(this);
-    for (const QRect& r : event->region()) p.fillRect(r, background_);
+    for (const QRect& r : event->region()) {
+        p.setClipRect(r);
+        p.fillRect(r, background_);
+    }
 }
 
 void buildPageBody(MyHomePage& page, QWidget* body, OpenStateMemory* sections) {
