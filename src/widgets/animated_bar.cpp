@@ -27,7 +27,7 @@ QEasingCurve barEasingCurve() {
 }
 
 AnimatedBar::AnimatedBar(const QColor& color, qreal width, QWidget* parent)
-    : QWidget(parent), color_(color), animation_(this, "barWidth") {
+    : QWidget(parent), color_(color), animation_(this) {
     animation_.setDuration(kBarAnimationMs);
     animation_.setEasingCurve(barEasingCurve());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

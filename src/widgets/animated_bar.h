@@ -73,7 +73,21 @@ private:
     qreal width_ = 0;
     qreal target_ = 0;
     qreal extent_ = 0;  // how wide the widget is
-    QPropertyAnimation animation_;
+    // The animation of barWidth, whose frames go to applyWidth directly rather than through
+    // the property system (a page animates a hundred bars at once).
+    class Animation : public QPropertyAnimation {
+    public:
+        explicit Animation(AnimatedBar* bar) : QPropertyAnimation(bar, "barWidth"), bar_(bar) {}
+
+    protected:
+        void updateCurrentValue(const QVariant& value) override {
+            if (state() != Stopped) bar_->applyWidth(value.toReal());  // as the property would be
+        }
+
+    private:
+        AnimatedBar* bar_;
+    };
+    Animation animation_;
 };
 
 // Bars drawn over each other from the same left edge; the first added is at the back. As wide
