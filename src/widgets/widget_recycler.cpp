@@ -21,15 +21,9 @@ void WidgetRecycler::markRecyclable(QWidget* widget, int kind) { widget->setProp
 int WidgetRecycler::kindOf(const QWidget* widget) { return widget->property(kKindProperty).toInt(); }
 
 void WidgetRecycler::keepFrom(QWidget* root) {
-    // Spares kept from earlier rebuilds go after the widgets kept now.
-    auto spares = std::move(kept_);
-    kept_.clear();
+    const int before = keptCount();
     keepBelow(root);
-    const bool keptNew = keptCount() > 0;
-    for (auto& [kind, widgets] : spares)
-        for (auto& w : widgets)
-            if (w) kept_[kind].push_back(w);
-    if (keptNew) scheduleDrop();
+    if (keptCount() != before) scheduleDrop();
 }
 
 void WidgetRecycler::keepBelow(QWidget* parent) {
@@ -77,18 +71,8 @@ void WidgetRecycler::drop() {
     dropScheduled_ = false;
     auto kept = std::move(kept_);
     kept_.clear();
-    for (auto& [kind, widgets] : kept) {
-        int spared = 0;
-        for (auto& w : widgets) {
-            if (!w) continue;
-            if (spared < spares_) {
-                kept_[kind].push_back(w);
-                ++spared;
-            } else {
-                delete w.data();
-            }
-        }
-    }
+    for (auto& [kind, widgets] : kept)
+        for (auto& w : widgets) delete w.data();
 }
 
 }  // namespace korvath

@@ -7,7 +7,7 @@
 // them (hidden, in a holder of its own). The maker then asks for a widget of its kind before
 // making one, and sets it up as if new. What no rebuild took again is deleted once the event
 // loop turns, so that widgets kept from one block can serve another block rebuilt in the same
-// redraw, but none is kept for long (except a few spares of each kind, where asked for).
+// redraw, but none is kept for long.
 //
 //   auto* bar = static_cast<DamageBar*>(recycler->take(kStoredBar));
 //   if (!bar) bar = new DamageBar(...);
@@ -39,12 +39,6 @@ public:
     // A kept widget of `kind` (the one kept first), no longer kept; null when there is none.
     // The caller gives it its new parent.
     QWidget* take(int kind);
-    // Up to `count` widgets of each kind that no rebuild took are kept as spares instead of
-    // being deleted, for later rebuilds that need more widgets of the kind than the block they
-    // replace had (switching between two characters with different numbers of bars makes and
-    // deletes those bars at every switch otherwise). Spares are taken after the widgets a rebuild
-    // kept. None by default.
-    void keepSpares(int count) { spares_ = count; }
     // How many widgets are kept now.
     int keptCount() const;
 
@@ -55,7 +49,6 @@ private:
     QWidget* holder_;
     std::map<int, std::vector<QPointer<QWidget>>> kept_;
     bool dropScheduled_ = false;
-    int spares_ = 0;
 };
 
 }  // namespace korvath

@@ -24,10 +24,6 @@ namespace korvath {
 
 namespace {
 
-// Damage bars of each kind kept aside when a switch needs fewer than the last character had, for
-// the next character that needs more (a few dozen widgets at most).
-constexpr int kSpareDamageBars = 8;
-
 QColor shade(const char* palette, int n) { return QColor(QRgb(findPalette(palette)->shade(n))); }
 
 // Fixes the widget's height at h, or frees it (nullopt) for its natural height.
@@ -72,10 +68,8 @@ void ContentColumn::paintEvent(QPaintEvent* event) {
 
 void buildPageBody(MyHomePage& page, QWidget* body, OpenStateMemory* sections) {
     MyHomePage* host = &page;
-    // Damage bars of a block rebuilt for another character serve the new character's bars, and
-    // a few left over wait for the next.
+    // Damage bars of a block rebuilt for another character serve the new character's bars.
     auto* recycler = new WidgetRecycler(body);
-    recycler->keepSpares(kSpareDamageBars);
     const PanelContext ctx(
         page, [host](QObject* owner, std::function<void()> fn) { host->addRefresher(owner, std::move(fn)); },
         sections, recycler);
