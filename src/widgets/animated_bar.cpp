@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "widgets/backdrop.h"
+
 namespace korvath {
 
 namespace {
@@ -18,6 +20,30 @@ qreal sane(qreal w) {
 int pixels(qreal w) { return static_cast<int>(std::ceil(w)); }
 // How many pixels a fill of width w covers (QPainter rounds the edges of a plain fill).
 int drawnPixels(qreal w) { return qRound(w); }
+
+// While a bar moves, the widget that draws it is opaque where it can paint what lies behind it:
+// an animation frame then repaints that widget alone, not every widget under it. At rest it is
+// not (widgets that hide what lies behind them make a repaint of the page around them dearer).
+void setOpaqueWhileMoving(QWidget* w, bool moving) {
+    const bool opaque = moving && w->isVisible() && !backdropBehind(w).isEmpty();
+    if (opaque != w->testAttribute(Qt::WA_OpaquePaintEvent)) w->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+// For an opaque widget: paints what lies behind it over the repaint, part by part as the widgets
+// behind paint it. False when that can no longer be told (the widget moved within its card, say):
+// the widgets behind then paint it again.
+bool paintBackdrop(QWidget* w, QPainter& p, const QRegion& region) {
+    if (!w->testAttribute(Qt::WA_OpaquePaintEvent)) return true;
+    const QList<QColor> fills = backdropBehind(w);
+    if (fills.isEmpty()) {
+        w->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        if (w->parentWidget()) w->parentWidget()->update(w->geometry());
+        return false;
+    }
+    for (const QRect& part : region)
+        for (const QColor& fill : fills) p.fillRect(part, fill);
+    return true;
+}
 }  // namespace
 
 QEasingCurve barEasingCurve() {
@@ -60,7 +86,8 @@ void AnimatedBar::jumpTo(qreal w) {
 
 void AnimatedBar::applyWidth(qreal w) {
     w = sane(w);
-    if (w != width_) {
+    const bool moved = w != width_;
+    if (moved) {
         // The fill covers the whole pixels up to the rounded width: a frame that moves the end
         // by less than that changes nothing on screen. Otherwise only the strip between the old
         // and the new end changes.
@@ -70,7 +97,19 @@ void AnimatedBar::applyWidth(qreal w) {
         if (before != after) repaintPart(QRect(std::min(before, after), 0, std::abs(after - before), kBarHeight));
         emit barWidthChanged(w);
     }
-    if (w == target_) setExtent(target_);  // at rest: as wide as the bar
+    // Moving from the first frame that moves it (not from the change that started it: the
+    // repaint of that change is the page's own, and bars hiding what lies behind them would
+    // make it dearer) until it comes to rest.
+    if (w == target_) {
+        setExtent(target_);  // at rest: as wide as the bar
+        if (moving_) {
+            moving_ = false;
+            movedOrStopped();
+        }
+    } else if (moved && !moving_) {
+        moving_ = true;
+        movedOrStopped();
+    }
 }
 
 void AnimatedBar::setExtent(qreal extent) {
@@ -99,10 +138,15 @@ void AnimatedBar::draw(QPainter& p) const {
 
 QSize AnimatedBar::sizeHint() const { return {pixels(extent_), kBarHeight}; }
 
-void AnimatedBar::paintEvent(QPaintEvent*) {
-    if (width_ <= 0) return;
+void AnimatedBar::movedOrStopped() {
+    if (!drawnByStack_) setOpaqueWhileMoving(this, moving_);
+    else if (parentWidget()) static_cast<BarStack*>(parentWidget())->updateOpacity();
+}
+
+void AnimatedBar::paintEvent(QPaintEvent* event) {
+    if (width_ <= 0 && !testAttribute(Qt::WA_OpaquePaintEvent)) return;
     QPainter p(this);
-    draw(p);
+    if (paintBackdrop(this, p, event->region())) draw(p);
 }
 
 BarStack::BarStack(QWidget* parent) : QWidget(parent) {
@@ -126,8 +170,13 @@ void BarStack::relayout() {
     updateGeometry();
 }
 
-void BarStack::paintEvent(QPaintEvent*) {
+void BarStack::updateOpacity() {
+    setOpaqueWhileMoving(this, std::any_of(bars_.begin(), bars_.end(), [](const AnimatedBar* b) { return b->moving_; }));
+}
+
+void BarStack::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    if (!paintBackdrop(this, p, event->region())) return;
     for (const AnimatedBar* b : bars_) b->draw(p);  // the first at the back
 }
 

@@ -64,11 +64,13 @@ protected:
 private:
     friend class BarStack;
     void applyWidth(qreal w);  // one animation frame
+    void movedOrStopped();     // the bar began to move or came to rest
     void setExtent(qreal extent);
     // Repaints a part of the bar: the bar's own, or its stack's when the stack draws it.
     void repaintPart(const QRect& rect);
     void draw(QPainter& p) const;
     bool drawnByStack_ = false;
+    bool moving_ = false;  // between an animation's first frame and its end
     QColor color_;
     qreal width_ = 0;
     qreal target_ = 0;
@@ -106,6 +108,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class AnimatedBar;
+    void updateOpacity();  // as its bars move or come to rest
     void relayout();
     std::vector<AnimatedBar*> bars_;
 };

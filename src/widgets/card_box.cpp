@@ -53,6 +53,14 @@ void CardBox::updateMargins() {
 
 QRect CardBox::boxRect() const { return rect().adjusted(margin_, margin_, -margin_, -margin_); }
 
+QColor CardBox::plainFill(const QRect& rect) const {
+    // The band that paintEvent fills plainly.
+    const QRect box = boxRect();
+    const int r = radius_;
+    if (r <= 0 || 3 * r > box.height() || 2 * r > box.width()) return {};
+    return box.adjusted(0, r, 0, -r).contains(rect) ? fill_ : QColor();
+}
+
 void CardBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setPen(Qt::NoPen);

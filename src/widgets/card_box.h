@@ -13,13 +13,15 @@
 #include <QColor>
 #include <QWidget>
 
+#include "widgets/backdrop.h"
+
 class QVBoxLayout;
 
 namespace korvath {
 
 class SelectableText;
 
-class CardBox : public QWidget {
+class CardBox : public QWidget, public Backdrop {
     Q_OBJECT
 public:
     static constexpr int kMargin = 10;
@@ -51,6 +53,8 @@ public:
 
     // The painted box within the widget.
     QRect boxRect() const;
+    // The fill, between the rounded top and bottom strips of the box.
+    QColor plainFill(const QRect& rect) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -133,7 +133,7 @@ DamageBar* triple(const PanelContext& ctx, TripleKind kind, LookFn look) {
     DamageBar* bar = reused(ctx, kind, first);
     if (!bar) {
         bar = new DamageBar(ctx.state(), first.labelColor, first.label, first.colors,
-                            {first.values[0], first.values[1], first.values[2]});
+                            {first.values[0], first.values[1], first.values[2]}, ctx.block());
         WidgetRecycler::markRecyclable(bar, kind);
     }
     auto refresh = [view = std::make_shared<TripleView>(bar, first), look = std::move(look)] { view->show(look()); };
@@ -207,7 +207,7 @@ void addComputedEntry(const PanelContext& ctx, QBoxLayout* column, const Compute
         addWithGap(column, computedTriple(ctx, entry.bar), gapAfter);
         return;
     }
-    auto* holder = new QWidget;
+    auto* holder = new QWidget(ctx.block());
     auto* inner = new QVBoxLayout(holder);
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(0);

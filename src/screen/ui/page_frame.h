@@ -16,6 +16,8 @@
 
 #include <optional>
 
+#include "widgets/backdrop.h"
+
 namespace korvath {
 
 class MyHomePage;
@@ -30,7 +32,7 @@ void installCalculatorScreen(MyHomePage& page);
 void buildPageBody(MyHomePage& page, QWidget* body, OpenStateMemory* sections);
 
 // A content column (2 to 4): its background colour and a vertical scroll view of its own.
-class ContentColumn : public QWidget {
+class ContentColumn : public QWidget, public Backdrop {
     Q_OBJECT
 public:
     ContentColumn(const QColor& background, QWidget* parent = nullptr);
@@ -41,6 +43,8 @@ public:
     // its content and never shows a vertical scroll bar (which would narrow the content and
     // make it taller than the height it was given).
     void setHeightRule(std::optional<int> height);
+    // The column's background, everywhere.
+    QColor plainFill(const QRect& rect) const override { return this->rect().contains(rect) ? background_ : QColor(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -110,7 +110,9 @@ void SourceChartView::restructure() {
             Entry e;
             e.row = item.row;
             e.head = labelHead(row.label);
-            e.widget = buildStatRow(QColor::fromRgba(row.colour), e.head, QString());
+            // Made where it goes (a widget made without a parent is brought in from a window
+            // of its own, which costs a walk over all it holds).
+            e.widget = buildStatRow(QColor::fromRgba(row.colour), e.head, QString(), legendRow_->parentWidget());
             e.value = item.value;
             e.percent = item.percent;
             setTexts(e, item);
@@ -130,7 +132,7 @@ void SourceChartView::restructure() {
             oldBars.erase(found);
         } else {
             bar = new StatBar(*state_, kind, QColor::fromRgba(rows[static_cast<std::size_t>(item.row)].colour),
-                              item.value);
+                              item.value, QString(), barRow_->parentWidget());
         }
         bars_.push_back(Bar{item.row, bar});
         barRow_->addWidget(bar);
