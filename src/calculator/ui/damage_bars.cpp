@@ -16,7 +16,8 @@ QString barValueText(double v) { return QString::fromStdString(doubleText(rounde
 double damageBarWidth(double value, int dmgscale) { return value / 50.0 * dmgscale / 10.0; }
 
 namespace {
-// The label and the three values; the captions ("Non-Crit:" ...) keep the page's text size.
+// The label and the non-crit value; the captions ("Non-Crit:" ...) and the expected and crit
+// values keep the page's text size.
 constexpr int kTextPixelSize = 15;
 constexpr int kCaptionGap = 4;
 constexpr int kPairGap = 12;
@@ -49,7 +50,7 @@ DamageBar::DamageBar(const MyHomePageState& state, const QColor& labelColor, con
     for (std::size_t i = 0; i < 3; ++i) {
         // The texts come with the first refresh.
         captions_[i] = row_->addPiece({}, Qt::black, 0, i == 0 ? 0 : kPairGap);
-        valueTexts_[i] = row_->addPiece({}, valueColors[i], kTextPixelSize, kCaptionGap);
+        valueTexts_[i] = row_->addPiece({}, valueColors[i], i == 0 ? kTextPixelSize : 0, kCaptionGap);
     }
     column->addWidget(row_, 0, Qt::AlignLeft);
 

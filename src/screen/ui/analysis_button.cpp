@@ -23,7 +23,8 @@ AnalysisButton::AnalysisButton(MyHomePage& page) : QAbstractButton(&page), page_
     connect(&Localizer::instance(), &Localizer::languageChanged, this, [this] { setToolTip(tx("Panel Analysis")); });
     page.installEventFilter(this);
     // A notice moves the button above it, and its going moves the button back.
-    if (page.snackBar()) page.snackBar()->installEventFilter(this);
+    notices_ = page.snackBar();
+    if (notices_) notices_->installEventFilter(this);
     place();
     // Above the page's body, below the drawer when it is open.
     if (page.drawer()) stackUnder(page.drawer());
@@ -32,8 +33,8 @@ AnalysisButton::AnalysisButton(MyHomePage& page) : QAbstractButton(&page), page_
 
 bool AnalysisButton::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == &page_ && (type == QEvent::Resize || type == QEvent::Show)) place();
-    if (watched == page_.snackBar() &&
+    if (watched == static_cast<QObject*>(&page_) && (type == QEvent::Resize || type == QEvent::Show)) place();
+    if (notices_ && watched == notices_.data() &&
         (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize))
         place();
     return false;
@@ -42,7 +43,7 @@ bool AnalysisButton::eventFilter(QObject* watched, QEvent* event) {
 void AnalysisButton::place() {
     // The bottom right corner, or above the notice while one shows.
     int bottom = page_.height() - kMargin;
-    if (const SnackBar* bar = page_.snackBar(); bar && !bar->isHidden()) bottom = std::min(bottom, bar->y() - kMargin);
+    if (notices_ && !notices_->isHidden()) bottom = std::min(bottom, notices_->y() - kMargin);
     move(page_.width() - kSize - kMargin, bottom - kSize);
     // The page keeps room below its content down from the button's top, so that no control
     // has to stay under the button.

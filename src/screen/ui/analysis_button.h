@@ -5,6 +5,7 @@
 // While a notice shows, the button stands above it; the page keeps room below its content
 // for the button, so that the last controls can be scrolled out from under it.
 #include <QAbstractButton>
+#include <QPointer>
 
 namespace korvath {
 
@@ -27,6 +28,10 @@ protected:
 private:
     void place();
     MyHomePage& page_;
+    // The page's notice area, watched as long as it lives. It is held as a plain widget and
+    // events are told apart by address only: while the page or the notice area is being taken
+    // apart, neither is a whole MyHomePage or SnackBar any more.
+    QPointer<QWidget> notices_;
 };
 
 }  // namespace korvath

@@ -130,9 +130,9 @@ TEST(DamageBars, WidthsAtScalesOneFiveTen) {
     delete bar;
 }
 
-// The label and the three values are set at 15 px (the captions keep the page's size), for
-// stored, computed and summed bars alike.
-TEST(DamageBars, LabelAndValuesAreFifteenPixels) {
+// The label and the non-crit value are set at 15 px; the captions and the expected and crit values
+// keep the page's size, for stored, computed and summed bars alike.
+TEST(DamageBars, LabelAndNonCritValueAreFifteenPixels) {
     MyHomePageState s = barState();
     const std::vector<BaseSectionItem> terms{{100, "allatk"}};
     const std::unique_ptr<DamageBar> bars[] = {
@@ -144,10 +144,9 @@ TEST(DamageBars, LabelAndValuesAreFifteenPixels) {
     for (const auto& bar : bars) {
         SCOPED_TRACE(bar->labelText()->text().toStdString());
         EXPECT_EQ(bar->labelText()->font().pixelSize(), 15);
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(bar->valueText(i)->font().pixelSize(), 15) << i;
-            EXPECT_EQ(bar->captionText(i)->font(), QApplication::font()) << i;
-        }
+        EXPECT_EQ(bar->valueText(0)->font().pixelSize(), 15);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(bar->captionText(i)->font(), QApplication::font()) << i;
+        for (int i = 1; i < 3; ++i) EXPECT_EQ(bar->valueText(i)->font(), QApplication::font()) << i;
         // The texts take the height of their size.
         EXPECT_GE(bar->valueText(0)->height(), QFontMetrics(bar->valueText(0)->font()).height());
     }
