@@ -8,15 +8,16 @@
 // found again instead. Only the most recently used are kept: the oldest go once `capacity` are.
 //
 //   static RecentMeasures<QSize> sizes(4096);
-//   const TextKey key{text, font, kWrappedSize, width};
-//   if (const QSize* known = sizes.find(key)) return *known;
-//   return sizes.insert(key, measure(text, font, width));
+//   return sizes.keptOr(TextKey{text, font, kWrappedSize, width}, [&] { return measure(text, font, width); });
+//
+// Meant for caches that live as long as the program (function statics): each is emptied as the
+// application ends, while the font system that its fonts and layouts hold on to is still up.
+#include <QCache>
 #include <QFont>
 #include <QHash>
 #include <QString>
 
-#include <cstddef>
-#include <list>
+#include <functional>
 #include <utility>
 
 namespace korvath {
@@ -35,41 +36,30 @@ inline size_t qHash(const TextKey& key, size_t seed = 0) {
     return qHashMulti(seed, key.text, key.font, key.kind, key.width);
 }
 
+// Has `empty` called as the application ends (before the font system goes).
+void emptyAsTheApplicationEnds(std::function<void()> empty);
+
 template <class Value>
 class RecentMeasures {
 public:
-    explicit RecentMeasures(std::size_t capacity) : capacity_(capacity) {}
-
-    // The value kept under `key` (now the most recently used), or null.
-    const Value* find(const TextKey& key) {
-        const auto found = index_.constFind(key);
-        if (found == index_.constEnd()) return nullptr;
-        entries_.splice(entries_.begin(), entries_, found.value());
-        return &entries_.front().second;
+    explicit RecentMeasures(qsizetype capacity) : kept_(capacity) {
+        emptyAsTheApplicationEnds([this] { kept_.clear(); });
     }
+    RecentMeasures(const RecentMeasures&) = delete;
+    RecentMeasures& operator=(const RecentMeasures&) = delete;
 
-    // Keeps `value` under `key` (which is not kept yet); returns the kept value.
-    const Value& insert(const TextKey& key, Value value) {
-        if (entries_.size() >= capacity_) {
-            index_.remove(entries_.back().first);
-            entries_.pop_back();
-        }
-        entries_.emplace_front(key, std::move(value));
-        index_.insert(key, entries_.begin());
-        return entries_.front().second;
-    }
-
-    std::size_t size() const { return entries_.size(); }
-    void clear() {
-        index_.clear();
-        entries_.clear();
+    // The value kept under `key` (now the most recently used), or else the one `measure()`
+    // gives, kept from now on.
+    template <class Measure>
+    Value keptOr(const TextKey& key, Measure&& measure) {
+        if (const Value* known = kept_.object(key)) return *known;
+        Value value = std::forward<Measure>(measure)();
+        kept_.insert(key, new Value(value));
+        return value;
     }
 
 private:
-    using Entries = std::list<std::pair<TextKey, Value>>;
-    std::size_t capacity_;
-    Entries entries_;  // the most recently used first
-    QHash<TextKey, typename Entries::iterator> index_;
+    QCache<TextKey, Value> kept_;
 };
 
 }  // namespace korvath

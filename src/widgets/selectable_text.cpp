@@ -211,10 +211,11 @@ QSize SelectableText::wrappedSize(const QString& text, qreal lineWidth) const {
     // widest word, the widths it tries for its preferred size), and the same texts come back.
     static RecentMeasures<QSize> kept(4096);
     const TextKey key{text, font(), layoutDirection() == Qt::RightToLeft ? 1 : 0, lineWidth};
-    if (const QSize* known = kept.find(key)) return *known;
-    TextLines l;
-    layOutTextLines(l, text, font(), layoutDirection(), true, lineWidth);
-    return kept.insert(key, QRectF(0, 0, l.width, l.height).toAlignedRect().size());
+    return kept.keptOr(key, [&] {
+        TextLines l;
+        layOutTextLines(l, text, font(), layoutDirection(), true, lineWidth);
+        return QRectF(0, 0, l.width, l.height).toAlignedRect().size();
+    });
 }
 
 QSize SelectableText::textSize(qreal lineWidth) const {

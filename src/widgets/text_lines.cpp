@@ -1,6 +1,5 @@
 #include "widgets/text_lines.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QTextOption>
 
@@ -46,24 +45,19 @@ namespace {
 constexpr std::size_t kKeptLayouts = 1024;
 
 RecentMeasures<std::shared_ptr<const TextLines>>& keptLayouts() {
-    static RecentMeasures<std::shared_ptr<const TextLines>>* const kept = [] {
-        auto* k = new RecentMeasures<std::shared_ptr<const TextLines>>(kKeptLayouts);
-        // No layout (nor the font it holds) outlives the application.
-        qAddPostRoutine([] { keptLayouts().clear(); });
-        return k;
-    }();
-    return *kept;
+    static RecentMeasures<std::shared_ptr<const TextLines>> kept(kKeptLayouts);
+    return kept;
 }
 }  // namespace
 
 std::shared_ptr<const TextLines> unwrappedTextLines(const QString& text, const QFont& font,
                                                     Qt::LayoutDirection direction, bool wrap) {
-    auto& kept = keptLayouts();
     const TextKey key{text, font, (direction == Qt::RightToLeft ? 2 : 0) + (wrap ? 1 : 0), kUnwrappedLineWidth};
-    if (const auto* known = kept.find(key)) return *known;
-    auto lines = std::make_shared<TextLines>();
-    layOutTextLines(*lines, text, font, direction, wrap, kUnwrappedLineWidth);
-    return kept.insert(key, std::move(lines));
+    return keptLayouts().keptOr(key, [&] {
+        auto lines = std::make_shared<TextLines>();
+        layOutTextLines(*lines, text, font, direction, wrap, kUnwrappedLineWidth);
+        return std::shared_ptr<const TextLines>(std::move(lines));
+    });
 }
 
 }  // namespace korvath

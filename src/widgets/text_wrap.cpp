@@ -56,24 +56,29 @@ RecentMeasures<QSize>& keptSizes() {
 
 int narrowestWrapWidth(const QString& text, const QFont& font) {
     const TextKey key{text, font, kNarrowest, 0};
-    if (const QSize* known = keptSizes().find(key)) return known->width();
-    // Lines of no width hold one piece each (a piece that does not fit stands alone on its line).
-    const int width = static_cast<int>(std::ceil(layOut(text, font, 0, QTextOption::WordWrap).width()));
-    return keptSizes().insert(key, QSize(width, 0)).width();
+    return keptSizes()
+        .keptOr(key,
+                [&] {
+                    // Lines of no width hold one piece each (a piece that does not fit stands
+                    // alone on its line).
+                    const qreal w = layOut(text, font, 0, QTextOption::WordWrap).width();
+                    return QSize(static_cast<int>(std::ceil(w)), 0);
+                })
+        .width();
 }
 
 QSize wrappedTextSize(const QString& text, const QFont& font, qreal width) {
     width = std::max<qreal>(0, width);
     const TextKey key{text, font, kWrapped, width};
-    if (const QSize* known = keptSizes().find(key)) return *known;
-    const QSizeF size = layOut(text, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere);
-    return keptSizes().insert(key, {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))});
+    return keptSizes().keptOr(key, [&] {
+        const QSizeF size = layOut(text, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return QSize(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height())));
+    });
 }
 
 int lineAdvance(const QString& text, const QFont& font) {
     const TextKey key{text, font, kAdvance, 0};
-    if (const QSize* known = keptSizes().find(key)) return known->width();
-    return keptSizes().insert(key, QSize(QFontMetrics(font).horizontalAdvance(text), 0)).width();
+    return keptSizes().keptOr(key, [&] { return QSize(QFontMetrics(font).horizontalAdvance(text), 0); }).width();
 }
 
 }  // namespace korvath

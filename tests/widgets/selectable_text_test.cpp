@@ -24,6 +24,16 @@ namespace {
 // x of the boundary before character `i` of the label's text (left aligned, no margins).
 int xAt(const SelectableText& t, int i) { return t.fontMetrics().horizontalAdvance(t.text().left(i)); }
 
+// Sets a plain label up to draw what `mine` shows: its text, font and colour.
+void drawAsPlainLabel(const SelectableText& mine, QLabel& plain) {
+    plain.setTextFormat(Qt::PlainText);
+    plain.setText(mine.text());
+    plain.setFont(mine.font());
+    QPalette colored = plain.palette();
+    colored.setColor(QPalette::WindowText, mine.color());
+    plain.setPalette(colored);
+}
+
 struct ShownText {
     ShownText() : text(std::make_unique<SelectableText>(QStringLiteral("Crit 1350.0 DMG"))) {
         text->resize(300, 30);
@@ -202,12 +212,8 @@ TEST(SelectableText, DrawsItsTextAsAPlainLabelDoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         SelectableText mine(c.text, QColor(0x03, 0xA9, 0xF4), 15);
-        QLabel plain(c.text);
-        plain.setTextFormat(Qt::PlainText);
-        plain.setFont(mine.font());
-        QPalette colored = plain.palette();
-        colored.setColor(QPalette::WindowText, mine.color());
-        plain.setPalette(colored);
+        QLabel plain;
+        drawAsPlainLabel(mine, plain);
         for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) {
             l->setAlignment(c.alignment);
             l->setMargin(c.margin);
@@ -241,12 +247,8 @@ TEST(SelectableText, AMeasuredWrappedTextDrawsAsAPlainLabelWhetherItFitsOrWraps)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         SelectableText mine(c.text, QColor(0x03, 0xA9, 0xF4), 15);
-        QLabel plain(c.text);
-        plain.setTextFormat(Qt::PlainText);
-        plain.setFont(mine.font());
-        QPalette colored = plain.palette();
-        colored.setColor(QPalette::WindowText, mine.color());
-        plain.setPalette(colored);
+        QLabel plain;
+        drawAsPlainLabel(mine, plain);
         for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) {
             l->setAlignment(c.alignment);
             l->setMargin(c.margin);
