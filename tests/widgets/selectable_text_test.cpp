@@ -24,14 +24,19 @@ namespace {
 // x of the boundary before character `i` of the label's text (left aligned, no margins).
 int xAt(const SelectableText& t, int i) { return t.fontMetrics().horizontalAdvance(t.text().left(i)); }
 
-// Sets a plain label up to draw what `mine` shows: its text, font and colour.
-void drawAsPlainLabel(const SelectableText& mine, QLabel& plain) {
+// Sets a plain label up to draw what `mine` shows (its text, font and colour), and both alike.
+void setUpAlike(SelectableText& mine, QLabel& plain, Qt::Alignment alignment, int margin, bool wrap) {
     plain.setTextFormat(Qt::PlainText);
     plain.setText(mine.text());
     plain.setFont(mine.font());
     QPalette colored = plain.palette();
     colored.setColor(QPalette::WindowText, mine.color());
     plain.setPalette(colored);
+    for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) {
+        l->setAlignment(alignment);
+        l->setMargin(margin);
+        l->setWordWrap(wrap);
+    }
 }
 
 struct ShownText {
@@ -213,13 +218,8 @@ TEST(SelectableText, DrawsItsTextAsAPlainLabelDoes) {
         SCOPED_TRACE(c.text.toStdString());
         SelectableText mine(c.text, QColor(0x03, 0xA9, 0xF4), 15);
         QLabel plain;
-        drawAsPlainLabel(mine, plain);
-        for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) {
-            l->setAlignment(c.alignment);
-            l->setMargin(c.margin);
-            l->setWordWrap(c.wrap);
-            l->resize(c.size.isEmpty() ? plain.sizeHint() : c.size);
-        }
+        setUpAlike(mine, plain, c.alignment, c.margin, c.wrap);
+        for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) l->resize(c.size.isEmpty() ? plain.sizeHint() : c.size);
         const QImage drawn = mine.grab().toImage();
         EXPECT_EQ(drawn, plain.grab().toImage());
         QLabel blank;
@@ -248,12 +248,7 @@ TEST(SelectableText, AMeasuredWrappedTextDrawsAsAPlainLabelWhetherItFitsOrWraps)
         SCOPED_TRACE(c.text.toStdString());
         SelectableText mine(c.text, QColor(0x03, 0xA9, 0xF4), 15);
         QLabel plain;
-        drawAsPlainLabel(mine, plain);
-        for (QLabel* l : {static_cast<QLabel*>(&mine), &plain}) {
-            l->setAlignment(c.alignment);
-            l->setMargin(c.margin);
-            l->setWordWrap(true);
-        }
+        setUpAlike(mine, plain, c.alignment, c.margin, true);
         (void)mine.sizeHint();
         (void)mine.minimumSizeHint();
         const int natural = plain.fontMetrics().horizontalAdvance(c.text.section(QLatin1Char('\n'), -1));
