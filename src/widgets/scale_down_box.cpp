@@ -86,9 +86,10 @@ QSize ScaleDownBox::contentSize() const {
     return s;
 }
 
-QSize ScaleDownBox::naturalSize() const {
-    const QSize s = contentSize();
-    return {static_cast<int>(std::ceil(s.width() / scale_)), static_cast<int>(std::ceil(s.height() / scale_))};
+QSize ScaleDownBox::naturalSize() const { return naturalSize(contentSize()); }
+
+QSize ScaleDownBox::naturalSize(QSize content) const {
+    return {static_cast<int>(std::ceil(content.width() / scale_)), static_cast<int>(std::ceil(content.height() / scale_))};
 }
 
 int ScaleDownBox::heightForWidth(int width) const {
@@ -121,15 +122,22 @@ void ScaleDownBox::fit() {
     if (fitting_ || width() <= 0) return;
     fitting_ = true;
     const int available = width();
-    const QSize natural = naturalSize();
+    // Measured once for each factor tried (a measure lays the content's texts out).
+    QSize size = contentSize();
+    const QSize natural = naturalSize(size);
     const double wanted = natural.width() > available ? static_cast<double>(available) / natural.width() : 1.0;
-    const bool fits = contentSize().width() <= available;
-    if (!fits || wanted - scale_ >= kRiseStep) applyScale(wanted);
-    // Fonts come in whole pixels: a content still a little too wide steps down until it fits.
-    for (int step = 0; step < 20 && contentSize().width() > available && scale_ > 0.05; ++step)
-        applyScale(scale_ * 0.97);
+    if (size.width() > available || wanted - scale_ >= kRiseStep) {
+        applyScale(wanted);
+        size = contentSize();
+    }
+    // Fonts come in whole pixels and some lengths do not scale (a slider's handle, a frame), so
+    // a content can still be too wide: it steps down by the part it is too wide (its width
+    // follows the factor nearly in proportion), by at least 3 %, until it fits.
+    for (int step = 0; step < 20 && size.width() > available && scale_ > 0.05; ++step) {
+        applyScale(scale_ * std::min(0.97, static_cast<double>(available) / size.width()));
+        size = contentSize();
+    }
 
-    const QSize size = contentSize();
     const int w = std::min(size.width(), available);
     const QRect place((available - w) / 2, std::max(0, (height() - size.height()) / 2), w, size.height());
     if (content_->geometry() != place) content_->setGeometry(place);

@@ -62,6 +62,7 @@ private:
     // The content's size at the factor it has now, and estimated at factor 1.
     QSize contentSize() const;
     QSize naturalSize() const;
+    QSize naturalSize(QSize content) const;  // from the content's size at the factor it has now
     void fit();
 
     QWidget* content_;
