@@ -43,16 +43,22 @@ void Localizer::initialize(const QString& systemLocaleName, const QString& folde
     static const bool registered = (registerAssets(), true);
     (void)registered;
     tables_.clear();
-    for (const QString& code : supportedLanguages()) {
-        QFile f(fileFor(folder, code));
-        auto& table = tables_[code];
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QJsonObject obj = QJsonDocument::fromJson(f.readAll()).object();
-        for (auto it = obj.begin(); it != obj.end(); ++it) table[it.key()] = it.value().toString();
-    }
+    folder_ = folder;
     QSettings settings;
     const QString saved = settings.value(kLanguageSetting).toString();
     current_ = supportedLanguages().contains(saved) ? saved : languageForLocale(systemLocaleName);
+}
+
+const Localizer::Table& Localizer::table(const QString& code) const {
+    auto known = tables_.find(code);
+    if (known != tables_.end()) return known->second;
+    Table& table = tables_[code];  // stays empty when the file cannot be read
+    QFile f(fileFor(folder_, code));
+    if (f.open(QIODevice::ReadOnly)) {
+        const QJsonObject obj = QJsonDocument::fromJson(f.readAll()).object();
+        for (auto it = obj.begin(); it != obj.end(); ++it) table[it.key()] = it.value().toString();
+    }
+    return table;
 }
 
 void Localizer::setLanguage(const QString& code) {
@@ -64,17 +70,15 @@ void Localizer::setLanguage(const QString& code) {
 
 QString Localizer::translate(const QString& key) const {
     for (const QString& lang : {current_, QStringLiteral("en")}) {
-        auto t = tables_.find(lang);
-        if (t == tables_.end()) continue;
-        auto it = t->second.find(key);
-        if (it != t->second.end()) return it->second;
+        const Table& t = table(lang);
+        auto it = t.find(key);
+        if (it != t.end()) return it->second;
     }
     return key;
 }
 
 bool Localizer::hasKey(const QString& language, const QString& key) const {
-    auto t = tables_.find(language);
-    return t != tables_.end() && t->second.count(key) > 0;
+    return supportedLanguages().contains(language) && table(language).count(key) > 0;
 }
 
 QString tx(const char* key) { return Localizer::instance().translate(QString::fromUtf8(key)); }

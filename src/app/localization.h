@@ -19,9 +19,9 @@ public:
 
     static Localizer& instance();
 
-    // Loads the three tables from `folder` (the built-in assets unless given; a table is found
-    // by the language code alone, "ja.json") and picks the start language: the saved choice,
-    // else the system locale's match, else English.
+    // Takes the tables from `folder` (the built-in assets unless given; a table is found by the
+    // language code alone, "ja.json", and read the first time a text of it is asked for) and
+    // picks the start language: the saved choice, else the system locale's match, else English.
     static constexpr const char* kBuiltInFolder = ":/langs";
     void initialize(const QString& systemLocaleName, const QString& folder = QString::fromLatin1(kBuiltInFolder));
 
@@ -40,7 +40,13 @@ signals:
 
 private:
     Localizer() = default;
-    std::map<QString, std::map<QString, QString>> tables_;
+    using Table = std::map<QString, QString>;
+    // The table of a supported language, read from the folder the first time it is asked for
+    // (start-up reads only the tables it shows).
+    const Table& table(const QString& code) const;
+
+    mutable std::map<QString, Table> tables_;
+    QString folder_ = QString::fromLatin1(kBuiltInFolder);
     QString current_ = "en";
 };
 
