@@ -39,6 +39,8 @@ void setHeightRule(QWidget* w, std::optional<int> h) {
 }  // namespace
 
 ContentColumn::ContentColumn(const QColor& background, QWidget* parent) : QWidget(parent), background_(background) {
+    // It fills all of itself with an opaque colour: what lies behind it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     scroll_ = new ColumnScroll(this);
