@@ -3,12 +3,12 @@
 // a column paints all of itself), so what stays on screen from earlier repaints must match a
 // whole new drawing: midway through the animations and at rest, after a slider step, a
 // character switch and with every section and tile open, in a narrow and a wide window.
-#include <QAnimationDriver>
 #include <QScreen>
 #include <gtest/gtest.h>
 
 #include "calculator/ui/value_slider.h"
 #include "calculator_page_fixture.h"
+#include "support/stepped_animation_clock.h"
 #include "widgets/animated_bar.h"
 #include "widgets/expandable_section.h"
 #include "widgets/expansion_tile.h"
@@ -16,28 +16,6 @@
 using namespace korvath;
 
 namespace {
-
-// Animation frames on a clock the test moves, one each 16 ms as a 60 Hz screen would draw them.
-class SteppedAnimationClock : public QAnimationDriver {
-public:
-    qint64 elapsed() const override { return now_; }
-    void run(int ms) {
-        for (int t = 0; t < ms; t += 16) {
-            now_ += 16;
-            advance();
-            QCoreApplication::processEvents();
-        }
-    }
-
-protected:
-    void start() override {
-        now_ = 0;
-        QAnimationDriver::start();
-    }
-
-private:
-    qint64 now_ = 0;
-};
 
 class ShownPixelsTest : public testing_support::CalculatorPageTest {
 protected:
@@ -78,7 +56,7 @@ protected:
         EXPECT_EQ(stalePixels(), 0) << "at rest";
     }
 
-    SteppedAnimationClock clock;
+    testing_support::SteppedAnimationClock clock;
 };
 
 TEST_F(ShownPixelsTest, TheWindowShowsWhatItWouldDrawAfresh) {
