@@ -1,8 +1,10 @@
 #include "widgets/scale_down_box.h"
 
 #include <QAbstractSlider>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,46 @@ int scaled(int length, double scale) {
 QSize scaled(QSize size, double scale) { return {scaled(size.width(), scale), scaled(size.height(), scale)}; }
 
 }  // namespace
+
+// Boxes waiting for their window's first frame. It watches the application's events only while
+// a box waits: when a window is exposed, its boxes are fitted and the layouts that changed are
+// redone before the frame is painted.
+class FirstFrameFits : public QObject {
+public:
+    static FirstFrameFits& instance() {
+        static FirstFrameFits fits;
+        return fits;
+    }
+
+    void wait(ScaleDownBox* box) {
+        if (std::find(boxes_.begin(), boxes_.end(), box) != boxes_.end()) return;
+        if (boxes_.empty()) QCoreApplication::instance()->installEventFilter(this);
+        boxes_.emplace_back(box);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Expose) return false;
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!window || !window->isExposed()) return false;
+        std::vector<QPointer<ScaleDownBox>> ready;
+        std::erase_if(boxes_, [&](const QPointer<ScaleDownBox>& box) {
+            if (!box) return true;
+            if (box->window()->windowHandle() != window) return false;
+            ready.push_back(box);
+            return true;
+        });
+        if (boxes_.empty()) QCoreApplication::instance()->removeEventFilter(this);
+        if (ready.empty()) return false;
+        for (const QPointer<ScaleDownBox>& box : ready)
+            if (box) box->fit();
+        // The boxes' new heights are laid out now, so that the frame shows them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return false;
+    }
+
+private:
+    std::vector<QPointer<ScaleDownBox>> boxes_;
+};
 
 ScaleDownBox::ScaleDownBox(QWidget* content, QWidget* parent) : QWidget(parent), content_(content) {
     setObjectName("scaleDownBox");
@@ -118,8 +160,18 @@ bool ScaleDownBox::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool ScaleDownBox::windowOnScreen() const {
+    // A window that was never shown has no handle: nothing will expose it, so it fits at once.
+    const QWindow* handle = window()->windowHandle();
+    return !handle || handle->isExposed();
+}
+
 void ScaleDownBox::fit() {
     if (fitting_ || width() <= 0) return;
+    if (!windowOnScreen()) {
+        FirstFrameFits::instance().wait(this);
+        return;
+    }
     fitting_ = true;
     const int available = width();
     // Measured once for each factor tried (a measure lays the content's texts out).

@@ -14,7 +14,9 @@
 // The factor follows the box's width and the content's natural width (a longer text can lower
 // it); it rises again only by a noticeable step, so a number that changes while a slider is
 // dragged does not make the row tremble. The content's widgets are measured when the box is
-// made: build the content first.
+// made: build the content first. A box in a window that is not on screen yet is fitted once,
+// just before the window's first frame, at the width it has then: a window is often laid out
+// at a few sizes before it shows (shown, then maximised), and each factor tried costs fonts.
 #include <QLayout>
 #include <QMargins>
 #include <QPointer>
@@ -64,6 +66,8 @@ private:
     QSize naturalSize() const;
     QSize naturalSize(QSize content) const;  // from the content's size at the factor it has now
     void fit();
+    bool windowOnScreen() const;
+    friend class FirstFrameFits;
 
     QWidget* content_;
     std::vector<WidgetBase> widgets_;

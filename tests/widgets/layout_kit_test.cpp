@@ -372,5 +372,67 @@ TEST(ScaleDownBox, ScalesARowDownToFitItsWidthAndBackUp) {
     EXPECT_EQ(scaled->height(), row->height());
 }
 
+// A window laid out at several widths before it shows (shown, then maximised) has its rows
+// fitted for the width it shows at, and its first frame already shows them fitted: one line,
+// inside the box, the box as high as the row.
+TEST(ScaleDownBox, FirstFrameShowsTheRowFittedToTheWidthTheWindowShowsAt) {
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* first = new QLabel(QStringLiteral("Enemy resistance"));
+    auto* last = new QLabel(QStringLiteral("Defence reduction"));
+    for (QLabel* label : {first, last}) {
+        QFont f = label->font();
+        f.setPixelSize(24);
+        label->setFont(f);
+        line->addWidget(label);
+    }
+    QWidget host;
+    auto* column = new QVBoxLayout(&host);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* scaled = new ScaleDownBox(row);
+    column->addWidget(scaled);
+    column->addStretch(1);
+    const int natural = row->sizeHint().width();
+
+    struct FirstPaint : QObject {
+        ScaleDownBox* box;
+        QWidget* row;
+        QLabel* a;
+        QLabel* b;
+        bool seen = false;
+        double scale = 0;
+        bool inside = false, oneLine = false, boxFitsRow = false;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && !seen) {
+                seen = true;
+                scale = box->scale();
+                inside = row->geometry().right() < box->width() && row->x() >= 0;
+                oneLine = a->y() == b->y();
+                boxFitsRow = box->height() == row->height();
+            }
+            return false;
+        }
+    } probe;
+    probe.box = scaled;
+    probe.row = row;
+    probe.a = first;
+    probe.b = last;
+    host.installEventFilter(&probe);
+
+    host.resize(natural * 3 / 4, 400);
+    host.show();
+    host.resize(natural / 2, 400);  // before the window is on screen
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    for (int i = 0; i < 5 && !probe.seen; ++i) QCoreApplication::processEvents();
+
+    ASSERT_TRUE(probe.seen);
+    EXPECT_NEAR(probe.scale, 0.5, 0.06);
+    EXPECT_TRUE(probe.inside);
+    EXPECT_TRUE(probe.oneLine);
+    EXPECT_TRUE(probe.boxFitsRow);
+    EXPECT_DOUBLE_EQ(scaled->scale(), probe.scale);  // nothing refitted after the first frame
+}
+
 }  // namespace
 }  // namespace korvath
