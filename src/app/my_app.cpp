@@ -16,13 +16,15 @@ namespace korvath {
 
 MyApp::MyApp() {
     setWindowTitle(QStringLiteral("Korvath"));
+    // Sized first: the page lays itself out for the window's width as it is built, so its first
+    // layout is already the one for this size.
+    resize(1280, 800);
     navigator_ = new Navigator(this);
     home_ = new MyHomePage(navigator_);
     navigator_->setRoot(home_);
     installCalculatorScreen(*home_);
     installPageServices(*home_);
     setCentralWidget(navigator_);
-    resize(1280, 800);
 }
 
 MyApp* startApplication() {
