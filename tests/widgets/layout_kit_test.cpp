@@ -319,6 +319,16 @@ TEST(ColumnScroll, IsAsHighAsItsContentUnlessItsHeightIsFixed) {
     EXPECT_GT(column->verticalScrollBar()->maximum(), 0);  // it scrolls on its own
 }
 
+// A ScaleDownBox around `row` at the top of `host`'s column, the rest of the column empty.
+ScaleDownBox* boxAtTopOf(QWidget& host, QWidget* row) {
+    auto* column = new QVBoxLayout(&host);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* box = new ScaleDownBox(row);
+    column->addWidget(box);
+    column->addStretch(1);
+    return box;
+}
+
 // A row of texts and a slider wider than its box is scaled down as a whole: one line, every font
 // and set size by the same factor, the box exactly as high as the scaled row; given room again,
 // the row comes back at its own size, centred.
@@ -341,11 +351,7 @@ TEST(ScaleDownBox, ScalesARowDownToFitItsWidthAndBackUp) {
     line->addWidget(slider);
 
     QWidget host;
-    auto* column = new QVBoxLayout(&host);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* scaled = new ScaleDownBox(row);
-    column->addWidget(scaled);
-    column->addStretch(1);
+    ScaleDownBox* scaled = boxAtTopOf(host, row);
     const int natural = row->sizeHint().width();
     host.resize(natural / 2, 600);
     host.show();
@@ -388,11 +394,7 @@ TEST(ScaleDownBox, FirstFrameShowsTheRowFittedToTheWidthTheWindowShowsAt) {
         line->addWidget(label);
     }
     QWidget host;
-    auto* column = new QVBoxLayout(&host);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* scaled = new ScaleDownBox(row);
-    column->addWidget(scaled);
-    column->addStretch(1);
+    ScaleDownBox* scaled = boxAtTopOf(host, row);
     const int natural = row->sizeHint().width();
 
     struct FirstPaint : QObject {
