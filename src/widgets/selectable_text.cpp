@@ -387,9 +387,7 @@ void SelectableText::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     dragging_ = false;
-    // Where the platform has a selection clipboard, a selection made with the mouse goes there.
-    QClipboard* clipboard = QApplication::clipboard();
-    if (hasSelectedText() && clipboard->supportsSelection()) clipboard->setText(selectedText(), QClipboard::Selection);
+    offerMouseSelection(selectedText());
     event->accept();
 }
 
@@ -406,9 +404,7 @@ void SelectableText::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void SelectableText::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    popUpSelectionMenu(createMenu(this), event->globalPos());
     event->accept();
 }
 

@@ -231,10 +231,7 @@ void SelectableTextRow::mouseReleaseEvent(QMouseEvent* event) {
     }
     Piece& piece = *pieces_[static_cast<std::size_t>(pressed_)];
     pressed_ = -1;
-    // Where the platform has a selection clipboard, a selection made with the mouse goes there.
-    QClipboard* clipboard = QApplication::clipboard();
-    if (piece.hasSelectedText() && clipboard->supportsSelection())
-        clipboard->setText(piece.selectedText(), QClipboard::Selection);
+    offerMouseSelection(piece.selectedText());
     event->accept();
 }
 
@@ -259,9 +256,7 @@ void SelectableTextRow::contextMenuEvent(QContextMenuEvent* event) {
         event->ignore();
         return;
     }
-    QMenu* menu = pieces_[static_cast<std::size_t>(i)]->createMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    popUpSelectionMenu(pieces_[static_cast<std::size_t>(i)]->createMenu(this), event->globalPos());
     event->accept();
 }
 

@@ -1,5 +1,7 @@
 #include "widgets/text_selection.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QTextBoundaryFinder>
 
@@ -29,6 +31,16 @@ QMenu* selectionMenu(QWidget* parent, const QObject* receiver, bool hasSelection
     QAction* all = menu->addAction(literalAmpersands(tx("Select All")));
     QObject::connect(all, &QAction::triggered, receiver, std::move(selectAll));
     return menu;
+}
+
+void popUpSelectionMenu(QMenu* menu, const QPoint& globalPosition) {
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPosition);
+}
+
+void offerMouseSelection(const QString& selected) {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!selected.isEmpty() && clipboard->supportsSelection()) clipboard->setText(selected, QClipboard::Selection);
 }
 
 }  // namespace korvath

@@ -8,6 +8,7 @@
 
 class QMenu;
 class QObject;
+class QPoint;
 class QWidget;
 
 namespace korvath {
@@ -20,5 +21,12 @@ std::pair<int, int> wordAt(const QString& text, int position);
 // of the text is selected, and "Select All". The actions run while `receiver` lives.
 QMenu* selectionMenu(QWidget* parent, const QObject* receiver, bool hasSelection, std::function<void()> copy,
                      std::function<void()> selectAll);
+
+// Shows a text's menu at a global position; the menu deletes itself when it closes.
+void popUpSelectionMenu(QMenu* menu, const QPoint& globalPosition);
+
+// A selection just made with the mouse: where the platform has a selection clipboard, it goes
+// there (an empty selection does not).
+void offerMouseSelection(const QString& selected);
 
 }  // namespace korvath
