@@ -56,19 +56,13 @@ void NetworkPicture::load(const QString& address) {
     });
 }
 
-void NetworkPicture::setDisplayWidth(int width) {
-    displayWidth_ = qMax(0, width);
-    updateGeometry();
-    update();
-}
-
 int NetworkPicture::heightForWidth(int width) const {
     width = qMax(0, width);
     if (state_ == State::Loaded && image_.width() > 0) return width * image_.height() / image_.width();
     return placeholder_ ? width * 9 / 16 : 0;
 }
 
-QSize NetworkPicture::sizeHint() const { return {displayWidth_, heightForWidth(displayWidth_)}; }
+QSize NetworkPicture::sizeHint() const { return {kHintWidth, heightForWidth(kHintWidth)}; }
 
 void NetworkPicture::setState(State s) {
     state_ = s;

@@ -24,9 +24,6 @@ public:
     // Starts loading; an address that is not http or https fails at once, without a request.
     void load(const QString& address);
 
-    // The width the picture is shown at (it also follows the width its layout gives it).
-    void setDisplayWidth(int width);
-
     State state() const { return state_; }
     QString address() const { return address_; }
     QImage image() const { return image_; }
@@ -52,7 +49,8 @@ private:
     State state_ = State::Failed;
     QString address_;
     QImage image_;
-    int displayWidth_ = 320;
+    // The width it asks for; it is shown at the width its layout gives it.
+    static constexpr int kHintWidth = 320;
 };
 
 }  // namespace korvath

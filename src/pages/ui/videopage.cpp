@@ -68,7 +68,11 @@ VideoPage::VideoPage(Navigator* nav, QWidget* parent)
     listArea_ = new RequestArea(this);
     listArea_->setObjectName("videoList");
     body()->addWidget(listArea_, 1);
-    connect(listArea_, &RequestArea::retryRequested, this, &VideoPage::loadList);
+    // The list's failure is the page's one message: asking again there asks for a failed count too.
+    connect(listArea_, &RequestArea::retryRequested, this, [this] {
+        if (countFailed_) fetchpagenum();
+        loadList();
+    });
     connect(&page, &ObservableInt::changed, this, &VideoPage::loadList);
 
     // Opening the page asks for the count, then draws the list of page 1.
@@ -78,7 +82,8 @@ VideoPage::VideoPage(Navigator* nav, QWidget* parent)
 
 void VideoPage::fetchpagenum() {
     const int ticket = ++countTicket_;
-    countFailure_->hide();
+    countFailed_ = false;
+    showCountFailure();
     const ContentServerClient server(http_, AppSettings::contentServer());
     server.get(pagenumTarget(), kContentListReplyLimit, this, [this, ticket](const ContentReply& reply) {
         if (ticket != countTicket_) return;
@@ -90,20 +95,28 @@ void VideoPage::fetchpagenum() {
         }
         if (!failure.isEmpty()) {
             qWarning().noquote() << "Video page count:" << QString::fromStdString(escapeForLog(failure.toStdString()));
-            countFailure_->show();
+            countFailed_ = true;
+            showCountFailure();
             return;
         }
         if (read.pagecount) pagecount.setValue(shownPageCount(*read.pagecount));
     });
 }
 
+void VideoPage::showCountFailure() {
+    // A failed list already says so, and one that is still loading may yet say so.
+    countFailure_->setVisible(countFailed_ && listArea_->face() == RequestArea::Face::Content);
+}
+
 void VideoPage::loadList() {
     const int ticket = listArea_->begin();
+    showCountFailure();
     fetchDVideoList(*http_, page.value(), this, [this, ticket](const DVideoListReply& reply) {
         if (!listArea_->isCurrent(ticket)) return;  // a newer page was asked for
         if (!reply.ok()) {
             qWarning().noquote() << "Videos:" << QString::fromStdString(escapeForLog(reply.error));
             listArea_->showFailure(ticket, tx("Failed to load"), tx("Try again"));
+            showCountFailure();
             return;
         }
         auto* scroll = new QScrollArea();
@@ -120,6 +133,7 @@ void VideoPage::loadList() {
         for (const DVideo& v : *reply.videos) layout->addWidget(new VideoCard(v, http_, actions, grid));
         scroll->setWidget(grid);
         listArea_->showContent(ticket, scroll);
+        showCountFailure();
     });
 }
 

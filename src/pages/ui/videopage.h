@@ -2,7 +2,9 @@
 // The recommended videos page: the videos of the content server, 24 a page and newest first,
 // as a grid of cards under a pager. The page count is asked for once when the page opens; the
 // list asks again at every move of the pager and shows only the newest request's outcome. A
-// failed list or page count says so and offers to ask again.
+// failure says so once, with a button that asks again: a failed list in the list area (its
+// button also asks again for a count that failed), a failed count beside a list that loaded
+// beside the pager.
 #include <functional>
 
 #include "pages/dvideo.h"
@@ -41,12 +43,15 @@ public:
     HttpClient* httpClient() const { return http_; }
     Pager* pager() const { return pager_; }
     RequestArea* listArea() const { return listArea_; }
-    // Shown when the page count could not be read, with a button that asks again.
+    // Shown when the page count could not be read and the list has loaded, with a button that
+    // asks again.
     QWidget* pageCountFailure() const { return countFailure_; }
     QPushButton* pageCountRetry() const { return countRetry_; }
 
 private:
     void loadList();
+    // Shows the count's failure only where no other message says that the page failed.
+    void showCountFailure();
 
     HttpClient* http_;
     Pager* pager_;
@@ -54,6 +59,7 @@ private:
     QWidget* countFailure_;
     QPushButton* countRetry_;
     int countTicket_ = 0;
+    bool countFailed_ = false;
 };
 
 }  // namespace korvath

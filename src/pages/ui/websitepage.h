@@ -11,14 +11,15 @@ namespace korvath {
 
 class HttpClient;
 class NetworkPicture;
+class SiteTab;
 
 class WebsitePage : public SidePage {
     Q_OBJECT
 public:
     explicit WebsitePage(Navigator* nav, QWidget* parent = nullptr);
-    ~WebsitePage() override;
 
-    // The tabs' buttons: each opens its site's address (a setting), without asking first.
+    // The tabs' buttons: each opens its site's address (a setting), without asking first; an
+    // address that is not set, or is no web address, opens nothing and shows nothing.
     void openWikiSite();
     void openWishCounterSite();
     void openAbyssStatisticsSite();
@@ -31,22 +32,16 @@ public:
     static int pictureWidth(int tab, int windowHeight);
 
     QTabWidget* tabs() const { return tabs_; }
-    QPushButton* siteButton(int tab) const { return buttons_[tab]; }
-    NetworkPicture* picture(int tab) const { return pictures_[tab]; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    QPushButton* siteButton(int tab) const;
+    NetworkPicture* picture(int tab) const;
 
 private:
-    // One tab: its picture over a button that opens `site` (shown only while `site` is a web address).
-    void addTab(const QString& label, const QString& picture, const QString& caption, const QString& site,
-                void (WebsitePage::*open)());
-    void sizePictures();
+    // One tab: its picture over a button that runs `open`.
+    void addTab(const QString& label, const QString& picture, const QString& caption, void (WebsitePage::*open)());
 
     HttpClient* http_;
     QTabWidget* tabs_;
-    QPushButton* buttons_[3] = {};
-    NetworkPicture* pictures_[3] = {};
+    SiteTab* siteTabs_[3] = {};
 };
 
 }  // namespace korvath

@@ -15,6 +15,7 @@
 #include "pages/shared_builds_page.h"
 #include "pages/ui/divuzaduv.h"
 #include "support/content_fixture.h"
+#include "support/shown_texts.h"
 #include "widgets/pager.h"
 #include "widgets/request_area.h"
 #include "widgets/snack_bar.h"
@@ -251,7 +252,12 @@ TEST_F(DivuzAduvFixture, AFailedListSaysSoAndAsksAgainOnRequest) {
         EXPECT_EQ(area->face(), RequestArea::Face::Failure);
         EXPECT_EQ(area->failureText(), "Failed to load");
         EXPECT_EQ(area->retryButton()->text(), "Try again");
+        // Each list says so once, in its own area.
+        EXPECT_EQ(testing_support::shownTexts(area, "Failed to load").size(), 1);
+        EXPECT_EQ(testing_support::shownTexts(area, "Try again"), QList<QWidget*>{area->retryButton()});
     }
+    EXPECT_EQ(testing_support::shownTexts(page.get(), "Failed to load").size(), 2);
+    EXPECT_EQ(testing_support::shownTexts(page.get(), "Try again").size(), 2);
     EXPECT_EQ(page->allPager()->text(), "1/1");
 
     // The server recovers; asking again shows the cards, and only that list asks.

@@ -12,6 +12,7 @@
 #include "pages/ui/video_card.h"
 #include "pages/ui/videopage.h"
 #include "support/content_fixture.h"
+#include "support/shown_texts.h"
 #include "widgets/pager.h"
 #include "widgets/request_area.h"
 #include "widgets/selectable_text.h"
@@ -21,6 +22,7 @@ using namespace korvath;
 using namespace korvath::testing;
 using Reply = LocalHttpServer::Reply;
 using nlohmann::json;
+using testing_support::shownTexts;
 
 namespace {
 
@@ -152,25 +154,53 @@ TEST_F(VideoPageFixture, TwoQuickPressesShowTheLaterPage) {
     EXPECT_EQ(cards()[0]->findChild<SelectableText*>("title")->text(), "page 3");
 }
 
-TEST_F(VideoPageFixture, FailuresSaySoAndAskAgainOnRequest) {
+// A server that fails both the count and the list says so once, in the list area; asking again
+// there asks for both.
+TEST_F(VideoPageFixture, OneFailureIsOneMessageAndAskingAgainAsksForBoth) {
     server.setReply("GET", kCountTarget, Reply::json(500, R"({"error":{}})"));
     server.setReply("GET", listTarget(1), Reply::text(502, "<html>Bad Gateway</html>", "text/html"));
     open();
     settle();
+    QTest::qWait(200);  // the count's reply, asked for first, has come too
     EXPECT_EQ(page->listArea()->face(), RequestArea::Face::Failure);
     EXPECT_EQ(page->listArea()->failureText(), "Failed to load");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->pageCountFailure()->isVisible(); }, 5000));
+    const auto messages = shownTexts(page.get(), "Failed to load");
+    const auto retries = shownTexts(page.get(), "Try again");
+    ASSERT_EQ(messages.size(), 1);
+    ASSERT_EQ(retries.size(), 1);
+    EXPECT_TRUE(page->listArea()->isAncestorOf(messages[0]));
+    EXPECT_EQ(retries[0], page->listArea()->retryButton());
     EXPECT_EQ(page->pager()->text(), "1/1");
 
     server.setReply("GET", kCountTarget, listReply(json::array(), 4));
     server.setReply("GET", listTarget(1), videos({video(1, {{"title", "back"}})}));
+    server.clearRequests();
+    page->listArea()->retryButton()->click();
+    settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->pager()->text() == "1/4"; }, 5000));
+    EXPECT_EQ(targets(), (QList<QByteArray>{kCountTarget, listTarget(1)}));
+    ASSERT_EQ(cards().size(), 1);
+    EXPECT_EQ(cards()[0]->findChild<SelectableText*>("title")->text(), "back");
+    EXPECT_TRUE(shownTexts(page.get(), "Failed to load").isEmpty());
+}
+
+// A failed count beside a list that loaded says so beside the pager, once, and asks again there.
+TEST_F(VideoPageFixture, AFailedCountBesideALoadedListSaysSoBesideThePager) {
+    server.setReply("GET", kCountTarget, Reply::json(500, R"({"error":{}})"));
+    open();
+    settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->pageCountFailure()->isVisible(); }, 5000));
+    EXPECT_EQ(page->listArea()->face(), RequestArea::Face::Content);
+    EXPECT_EQ(shownTexts(page.get(), "Failed to load").size(), 1);
+    EXPECT_EQ(shownTexts(page.get(), "Try again"), QList<QWidget*>{page->pageCountRetry()});
+
+    server.setReply("GET", kCountTarget, listReply(json::array(), 4));
+    server.clearRequests();
     page->pageCountRetry()->click();
     EXPECT_FALSE(page->pageCountFailure()->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->pager()->text() == "1/4"; }, 5000));
-    page->listArea()->retryButton()->click();
-    settle();
-    ASSERT_EQ(cards().size(), 1);
-    EXPECT_EQ(cards()[0]->findChild<SelectableText*>("title")->text(), "back");
+    EXPECT_EQ(targets(), QList<QByteArray>{kCountTarget});
+    EXPECT_TRUE(shownTexts(page.get(), "Failed to load").isEmpty());
 }
 
 TEST_F(VideoPageFixture, NoVideosAtAllIsOneEmptyPage) {
