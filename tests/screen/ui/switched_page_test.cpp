@@ -8,12 +8,14 @@
 // closed during the switch open now), and on a side page opened after the switch.
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
@@ -64,8 +66,9 @@ unsigned rolesDrawnBy(const QWidget* w) {
     return control || followsTheme(w) ? kAllThemeRoles : 0;
 }
 
-// What a window shows at one moment: its pixels, and one line per widget that draws with the
-// theme's colours (its kind, name and those colours in every group), sorted.
+// What a window shows at one moment: its pixels, and one line per shown widget that draws with
+// the theme's colours (its kind, name and those colours in every group), sorted. (Hidden widgets
+// are left out: a switched page may keep the blocks of the first character hidden.)
 struct Look {
     QImage pixels;
     std::vector<std::string> colours;
@@ -120,11 +123,14 @@ void expectSameLook(const Look& switched, const Look& fresh, QWidget* freshWindo
 
 class SwitchedPageTest : public ::testing::Test {
 protected:
-    void SetUp() override { clock.install(); }
+    void SetUp() override {
+        clock.install();
+        application = QApplication::palette();
+    }
     void TearDown() override {
-        // Back to the start-up theme of the other tests.
+        // Back to the theme and the application's palette of the other tests.
         ThemeSwitcher::instance().switchTo(0);
-        ThemeSwitcher::instance().apply();
+        QApplication::setPalette(application);
         clock.uninstall();
     }
 
@@ -135,6 +141,14 @@ protected:
             ThemeSwitcher::instance().switchTo(theme);
             ThemeSwitcher::instance().apply();
             installCalculatorScreen(p);
+            // A push button whose own code set every theme role: no switch changes its colours,
+            // yet it is drawn in the design of the theme in force (rounder for the custom character).
+            auto* own = new QPushButton(QStringLiteral("own colours"), &p);
+            QPalette colours = own->palette();
+            for (QPalette::ColorRole role : kThemeRoles) colours.setColor(role, QColor(0x795548));
+            colours.setColor(QPalette::HighlightedText, Qt::white);
+            own->setPalette(colours);
+            own->setGeometry(900, kHeight - 60, 160, 32);
         });
         toRest(*page.second);
         return page;
@@ -154,6 +168,7 @@ protected:
     }
 
     testing_support::SteppedAnimationClock clock;
+    QPalette application;
 };
 
 // The open state of every tile and section of a page, in the order the page holds them.
@@ -239,13 +254,14 @@ TEST_F(SwitchedPageTest, ASwitchedPageLooksLikeAPageStartedOnTheNewCharacter) {
                 for (std::size_t k = 0; k < some.size(); ++k) some[k] = k % 2 == 0;
                 setOpenStates(*page, some);
             }
-            // A redraw with tiles closed: their bars catch up when shown.
+            // A redraw while tiles are closed: the bars in them are left to catch up when shown
+            // (a bar that the switch reuses must forget that).
             page->requestRedraw();
             toRest(*page);
-            focusAndDialog(nav.get(), *page, c.dialogOpen);
+            ASSERT_NO_FATAL_FAILURE(focusAndDialog(nav.get(), *page, c.dialogOpen));
             page->selectCharacter(QString::fromLatin1(c.to));
             toRest(*page);
-            selectBarTexts(*page);
+            ASSERT_NO_FATAL_FAILURE(selectBarTexts(*page));
             QCoreApplication::processEvents();
             open = openStates(*page);
             switchedAtRest = lookOf(nav.get());
@@ -258,10 +274,10 @@ TEST_F(SwitchedPageTest, ASwitchedPageLooksLikeAPageStartedOnTheNewCharacter) {
         }
         // A page started on the second character, in the same state.
         auto [nav, page] = pageStartedOn(themeOf(c.to));
-        setOpenStates(*page, open);
+        ASSERT_NO_FATAL_FAILURE(setOpenStates(*page, open));
         toRest(*page);
-        focusAndDialog(nav.get(), *page, c.dialogOpen);
-        selectBarTexts(*page);
+        ASSERT_NO_FATAL_FAILURE(focusAndDialog(nav.get(), *page, c.dialogOpen));
+        ASSERT_NO_FATAL_FAILURE(selectBarTexts(*page));
         toRest(*page);
         {
             SCOPED_TRACE("at rest");
