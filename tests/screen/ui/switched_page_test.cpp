@@ -5,7 +5,9 @@
 // another, then compares it at rest with a page started afresh on the second character at the
 // same size: the pixels the window shows, and the theme's colours (every role, every colour
 // group) of every widget that draws with them; again once every tile and section is open (tiles
-// closed during the switch open now), and on a side page opened after the switch.
+// closed during the switch open now), and on a side page opened after the switch. Both pages hold
+// the same focused card, the same selected damage bar texts and, in one case, a dialog that
+// makes them inactive.
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
