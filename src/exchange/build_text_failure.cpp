@@ -27,13 +27,15 @@ std::string numberAt(std::string_view text, std::size_t offset) {
 TextPlace textPlace(std::string_view text, std::size_t offset) {
     offset = std::min(offset, text.size());
     const std::size_t lineStart = offset == 0 ? 0 : text.rfind('\n', offset - 1) + 1;  // npos + 1 is 0
+    const std::string_view before = text.substr(0, lineStart);
+    const std::string_view onTheLine = text.substr(lineStart, offset - lineStart);
     TextPlace place;
-    place.line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n'));
-    // The characters that start before the byte, and the one that holds it.
-    place.column = 1 + static_cast<std::size_t>(std::count_if(text.begin() + static_cast<std::ptrdiff_t>(lineStart),
-                                                              text.begin() + static_cast<std::ptrdiff_t>(offset),
-                                                              [](char c) { return !isContinuationByte(c); }));
-    if (offset < text.size() && isContinuationByte(text[offset]) && place.column > 1) --place.column;
+    place.line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    // The characters that start before the byte, and then the one that holds it: the byte itself
+    // unless it continues a character begun before it.
+    place.column = static_cast<std::size_t>(
+        std::count_if(onTheLine.begin(), onTheLine.end(), [](char c) { return !isContinuationByte(c); }));
+    if (offset == text.size() || !isContinuationByte(text[offset]) || place.column == 0) ++place.column;
     return place;
 }
 
