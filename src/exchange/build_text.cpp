@@ -67,7 +67,9 @@ void encode(const Json& value, std::string& out) {
     }
     case Json::value_t::number_float: {
         const double v = value.get<double>();
-        if (!std::isfinite(v)) throw std::domain_error("a build text cannot hold the number " + doubleText(v));
+        if (!std::isfinite(v))
+            throw std::domain_error("the build cannot be written out: one of its values is " + doubleText(v) +
+                                    ", which a build text cannot hold");
         out += doubleText(v);
         break;
     }

@@ -19,6 +19,7 @@
 #include "equipment/artifact_stat_control.h"
 #include "equipment/sub_stats.h"
 #include "equipment/weapon_stat_control.h"
+#include "exchange/build_text_failure.h"
 #include "exchange/outside_json.h"
 
 namespace korvath {
@@ -56,8 +57,8 @@ std::string quoted(const std::string& text) {
 std::string kindName(const Json& v) {
     switch (v.type()) {
     case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "an array";
+    case Json::value_t::object: return "a record";
+    case Json::value_t::array: return "a list";
     case Json::value_t::string: return "a text";
     case Json::value_t::boolean: return "true or false";
     case Json::value_t::number_float: return "a number with a point or an exponent";
@@ -81,9 +82,9 @@ std::string shown(const Json& v) {
 
 std::string_view expectedKind(RecordKind kind) {
     switch (kind) {
-    case RecordKind::Text: return "a text";
+    case RecordKind::Text: return "a text in quotes";
     case RecordKind::Switch: return "true or false";
-    case RecordKind::Integer: return "an integer (a number without point or exponent)";
+    case RecordKind::Integer: return "a whole number (no decimal point)";
     case RecordKind::Percent: return "a number";
     case RecordKind::Multiplier: return "a number";
     }
@@ -104,7 +105,7 @@ std::optional<Value> decodeValue(const RecordMember& m, const Json& v, std::stri
         if (v.is_number_unsigned()) {
             const auto u = v.get<std::uint64_t>();
             if (u > static_cast<std::uint64_t>(INT_MAX)) {
-                why = shown(v) + " is out of range";
+                why = "is " + shown(v) + ", which is out of range";
                 return std::nullopt;
             }
             return Value(static_cast<int>(u));
@@ -112,7 +113,7 @@ std::optional<Value> decodeValue(const RecordMember& m, const Json& v, std::stri
         if (v.is_number_integer()) {
             const auto i = v.get<std::int64_t>();
             if (i < INT_MIN || i > INT_MAX) {
-                why = shown(v) + " is out of range";
+                why = "is " + shown(v) + ", which is out of range";
                 return std::nullopt;
             }
             return Value(static_cast<int>(i));
@@ -125,7 +126,7 @@ std::optional<Value> decodeValue(const RecordMember& m, const Json& v, std::stri
         if (v.is_number()) return Value(v.get<double>());
         break;
     }
-    why = shown(v) + " is not " + std::string(expectedKind(m.kind));
+    why = "should be " + std::string(expectedKind(m.kind)) + ", not " + shown(v);
     return std::nullopt;
 }
 
@@ -141,19 +142,20 @@ std::optional<std::string> tableProblem(RecordCheck check, const Value& value) {
     const int* i = std::get_if<int>(&value);
     const std::string* t = std::get_if<std::string>(&value);
     const auto refuse = [&](std::string_view what) {
-        return std::optional<std::string>((i ? std::to_string(*i) : quoted(t ? *t : "")) + " is not " + std::string(what));
+        return std::optional<std::string>("is " + (i ? std::to_string(*i) : quoted(t ? *t : "")) + ", which is not " +
+                                          std::string(what));
     };
     switch (check) {
     case RecordCheck::None:
         return std::nullopt;
     case RecordCheck::Character:
-        if (findCharacter(*t) == nullptr) return refuse("a character key");
+        if (findCharacter(*t) == nullptr) return refuse("a known character");
         return std::nullopt;
     case RecordCheck::Weapon:
-        if (findWeapon(*t) == nullptr) return refuse("a weapon key");
+        if (findWeapon(*t) == nullptr) return refuse("a known weapon");
         return std::nullopt;
     case RecordCheck::ArtifactSet:
-        if (findArtifactSet(*t) == nullptr) return refuse("an artifact set key");
+        if (findArtifactSet(*t) == nullptr) return refuse("a known artifact set");
         return std::nullopt;
     case RecordCheck::CharacterLevel:
         if (characterLevelIndex(*i) < 0) return refuse("a character level (1, 10, 20, ..., 90)");
@@ -209,8 +211,9 @@ BuildReadResult refused(std::string message) {
     return r;
 }
 
-std::string keyText(std::string_view key) {
-    std::string out = "\"";
+// The start of a member's failure: the build's "level".
+std::string memberText(std::string_view key) {
+    std::string out = "the build's \"";
     out.append(key).append("\"");
     return out;
 }
@@ -218,18 +221,23 @@ std::string keyText(std::string_view key) {
 }  // namespace
 
 std::string buildTextTooLarge() {
-    return "the build text is larger than " + std::to_string(kMaxBuildTextBytes / (1024 * 1024)) +
-           " MB; a build is a few KB";
+    return "the text is too large to be a build: it is over " + std::to_string(kMaxBuildTextBytes / (1024 * 1024)) +
+           " MB, and a build is a few KB";
 }
 
 BuildReadResult readBuildText(std::string_view text) {
     if (text.size() > kMaxBuildTextBytes) return refused(buildTextTooLarge());
-    std::string decodeError;
-    std::optional<Json> decoded = readOutsideOrderedJson(text, decodeError);
-    // The reader's message quotes the text near the fault; a long quote is cut.
-    if (!decoded) return refused(cut(decodeError, 240));
+    JsonReadFailure failure;
+    std::optional<Json> decoded = readOutsideOrderedJson(text, failure);
+    if (!decoded) {
+        BuildReadResult r = refused(undecodedBuildText(text, failure));
+        // The decoder's message, for the log, without the clauses that quote the text.
+        std::string& words = r.decoderMessage = failure.message.substr(0, failure.message.find_first_of(";'"));
+        while (!words.empty() && words.back() == ' ') words.pop_back();
+        return r;
+    }
     const Json& record = *decoded;
-    if (!record.is_object()) return refused("the build text is " + kindName(record) + ", not a JSON object");
+    if (!record.is_object()) return refused(notABuildRecord(record));
 
     // Each member's value in the record, found in one pass over the record's keys.
     std::array<const Json*, kBuildRecordMemberCount> found{};
@@ -244,17 +252,19 @@ BuildReadResult readBuildText(std::string_view text) {
         const RecordMember& m = buildrecordmembers[n];
         const Json* v = found[n];
         if (v == nullptr || v->is_null()) {
-            if (isRequiredRecordMember(n)) return refused(keyText(m.key) + (v ? " is null" : " is missing"));
+            if (isRequiredRecordMember(n))
+                return refused(v ? memberText(m.key).append(" is empty (null)")
+                                 : std::string("\"").append(m.key).append("\" is missing from the build"));
             continue;  // left out: the field keeps its value
         }
         std::string why;
         std::optional<Value> decoded = decodeValue(m, *v, why);
-        if (!decoded) return refused(keyText(m.key) + ": " + why);
+        if (!decoded) return refused(memberText(m.key) + " " + why);
         const Value& value = build.values[n] = std::move(*decoded);
-        if (auto problem = tableProblem(m.check, value)) return refused(keyText(m.key) + ": " + *problem);
+        if (auto problem = tableProblem(m.check, value)) return refused(memberText(m.key) + " " + *problem);
     }
     build.theme = findCharacter(std::get<std::string>(build.values[0]))->color;
-    return BuildReadResult{std::move(build), {}};
+    return BuildReadResult{std::move(build), {}, {}};
 }
 
 void applyBuild(MyHomePageState& state, const StagedBuild& build) {
@@ -286,6 +296,7 @@ SetBuildResult setbuild(MyHomePageState& state, std::string_view text) {
     SetBuildResult result;
     if (!read.ok()) {
         result.error = std::move(read.error);
+        result.decoderMessage = std::move(read.decoderMessage);
         return result;
     }
     applyBuild(state, *read.build);

@@ -28,9 +28,11 @@ struct StagedBuild {
 
 struct BuildReadResult {
     std::optional<StagedBuild> build;
-    // Why the text was refused: the JSON reader's message, or the member's key and what is
-    // wrong with its value. Empty on success.
+    // Why the text was refused, in a player's words: where reading stopped, or the member's key
+    // and what is wrong with its value. Empty on success.
     std::string error;
+    // When the text did not decode: the decoder's own message, cut before it quotes the text.
+    std::string decoderMessage;
 
     bool ok() const { return build.has_value(); }
 };
@@ -67,6 +69,7 @@ void applyBuild(MyHomePageState& state, const StagedBuild& build);
 struct SetBuildResult {
     std::optional<int> theme;  // the imported character's theme number; empty on failure
     std::string error;         // empty on success
+    std::string decoderMessage;             // as in BuildReadResult
     std::vector<std::string> consoleLines;  // what to write to the console, line by line
 
     bool ok() const { return theme.has_value(); }

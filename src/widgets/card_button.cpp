@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "widgets/enter_key.h"
 #include "widgets/theme_colours.h"
 
 namespace korvath {
@@ -27,6 +28,10 @@ CardButton::CardButton(int elevation, QWidget* parent) : QAbstractButton(parent)
 void CardButton::focusInEvent(QFocusEvent* event) {
     followTheme(this);
     QAbstractButton::focusInEvent(event);
+}
+
+void CardButton::keyPressEvent(QKeyEvent* event) {
+    if (!clickOnEnter(this, event)) QAbstractButton::keyPressEvent(event);
 }
 
 QSize CardButton::sizeHint() const { return column_->sizeHint(); }

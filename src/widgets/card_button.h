@@ -1,7 +1,8 @@
 #pragma once
 // A raised card that can be clicked: a white rounded box with a soft shadow whose depth follows
 // its elevation (1 = barely lifted, 3 = clearly raised), holding whatever is put into its
-// column. A click anywhere on it (its labels included) emits clicked().
+// column. A click anywhere on it (its labels included), or Space, Return or Enter while it has
+// the focus, emits clicked().
 //
 //   auto* card = new CardButton(3);
 //   card->column()->addWidget(pictureLabel);
@@ -31,6 +32,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QVBoxLayout* column_;

@@ -53,9 +53,9 @@ TEST(BuildRecordReaderBoundaries, TheLastRequiredMemberMustBePresent) {
     record.erase("stat5def");
     const BuildReadResult missing = readBuildText(encodeBuildText(record));
     EXPECT_FALSE(missing.ok());
-    EXPECT_EQ(missing.error, "\"stat5def\" is missing");
+    EXPECT_EQ(missing.error, "\"stat5def\" is missing from the build");
 
-    EXPECT_EQ(readBuildText(recordWith("stat5def", "null")).error, "\"stat5def\" is null");
+    EXPECT_EQ(readBuildText(recordWith("stat5def", "null")).error, "the build's \"stat5def\" is empty (null)");
 
     // The record fails as a whole: the state is as it was.
     MyHomePageState state;
@@ -96,7 +96,7 @@ TEST(BuildRecordReaderBoundaries, IntegersAtTheEndsOfTheirRange) {
             ASSERT_NE(field, nullptr);
             EXPECT_EQ(*field, c.stored);
         } else {
-            EXPECT_EQ(r.error.rfind("\"" + std::string(c.key) + "\": ", 0), 0u) << r.error;
+            EXPECT_EQ(r.error.rfind("the build's \"" + std::string(c.key) + "\" ", 0), 0u) << r.error;
         }
     }
     // A typed value's box shows the stored number.
@@ -124,7 +124,7 @@ TEST(BuildRecordReaderBoundaries, AQuotedValueIsCutAtFortyBytesBetweenCharacters
         SCOPED_TRACE(c.name);
         const BuildReadResult r = readBuildText(recordWith("character", Json(c.value).dump()));
         EXPECT_FALSE(r.ok());
-        EXPECT_EQ(r.error, "\"character\": " + c.quoted + " is not a character key");
+        EXPECT_EQ(r.error, "the build's \"character\" is " + c.quoted + ", which is not a known character");
         EXPECT_TRUE(validUtf8(r.error));
     }
 }
@@ -164,7 +164,7 @@ TEST(BuildRecordReaderBoundaries, EveryControlCharacterIsEscapedByTheWriterAndIn
         default: shown = std::string("\\x") + hex;
         }
         const BuildReadResult r = readBuildText(text);
-        EXPECT_EQ(r.error, "\"weapon\": \"a" + shown + "b\" is not a weapon key");
+        EXPECT_EQ(r.error, "the build's \"weapon\" is \"a" + shown + "b\", which is not a known weapon");
     }
 }
 

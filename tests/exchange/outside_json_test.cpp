@@ -64,24 +64,28 @@ TEST(OutsideJson, HostileTextsAreRefusedByEveryReaderWithItsOwnWords) {
     struct Case {
         std::string name;
         std::string text;
-        std::string reason;  // in every reader's error, after its own words
+        std::string reason;       // in every reader's error, after its own words
+        std::string buildReason;  // in the build text reader's, which speaks to the player
     };
+    const std::string tooDeep = "its brackets are nested more than 32 deep";
     const Case cases[] = {
-        {"33 levels", nested(R"({"a":)", 32), "nested deeper than 32 levels"},
-        {"1,000 levels", nested(R"({"a":)", 1000), "nested deeper than 32 levels"},
+        {"33 levels", nested(R"({"a":)", 32), "nested deeper than 32 levels", tooDeep},
+        {"1,000 levels", nested(R"({"a":)", 1000), "nested deeper than 32 levels", tooDeep},
         {"20,000 levels of a showcase reply, never closed", nested(R"({"playerInfo":)", 20000, false),
-         "nested deeper than 32 levels"},
-        {"100,000 levels", nested(R"({"a":)", 100000), "nested deeper than 32 levels"},
-        {"1e999", R"({"data":1e999})", "number overflow parsing '1e999'"},
-        {"-1e999", R"({"data":{"id":1,"attributes":{"version":-1e999}}})", "number overflow parsing '-1e999'"},
+         "nested deeper than 32 levels", tooDeep},
+        {"100,000 levels", nested(R"({"a":)", 100000), "nested deeper than 32 levels", tooDeep},
+        {"1e999", R"({"data":1e999})", "number overflow parsing '1e999'", "the number 1e999 at line 1, column 9 is too big"},
+        {"-1e999", R"({"data":{"id":1,"attributes":{"version":-1e999}}})", "number overflow parsing '-1e999'",
+         "the number -1e999 at line 1, column 41 is too big"},
     };
     for (const Reader& reader : readers()) {
+        const bool build = std::string(reader.name) == "build text";
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(reader.name) + ", " + c.name);
             std::string error;
             ASSERT_NO_THROW(error = reader.error(c.text));
             EXPECT_EQ(error.rfind(reader.words, 0), 0u) << error;
-            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+            EXPECT_NE(error.find(build ? c.buildReason : c.reason), std::string::npos) << error;
         }
     }
 }
@@ -123,12 +127,12 @@ TEST(OutsideJson, AHostileBuildTextChangesNothing) {
     };
     const Case cases[] = {
         {"1e999 as the level", std::string(record).replace(at, level.size(), "\"level\":1e999"),
-         "[json.exception.out_of_range.406] number overflow parsing '1e999'"},
+         "the text is not a build: the number 1e999 at line 1, column " + std::to_string(at + 9) + " is too big"},
         {"a nested member", std::string(record).insert(record.size() - 1, "," + nested("\"x\":{\"a\":", 100000) + "}"),
-         "nested deeper than 32 levels"},
+         "the text is not a build: its brackets are nested more than 32 deep"},
         // A text past 1 MB is no build, even when it is one followed by blanks.
         {"a build and 1 MB of blanks", record + std::string(kMaxBuildTextBytes, ' '),
-         "the build text is larger than 1 MB"},
+         "the text is too large to be a build: it is over 1 MB"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

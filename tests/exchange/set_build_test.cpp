@@ -151,40 +151,40 @@ TEST(SetBuild, ARefusedTextChangesNothingAndNamesWhatIsWrong) {
         std::string message;  // a part of the failure message
     };
     const Case cases[] = {
-        {"{\"character\":", "parse error"},
-        {"", "parse error"},
-        {"[1,2]", "the build text is an array, not a JSON object"},
-        {"42", "not a JSON object"},
-        {withoutMember(good, "stat3CRpercent"), "\"stat3CRpercent\" is missing"},
-        {withoutMember(good, "character"), "\"character\" is missing"},
-        {withMember(good, "level", nullptr), "\"level\" is null"},
-        {withMember(good, "level", 80.0), "\"level\": 80.0 is not an integer"},
-        {withMember(good, "weaponlv", Json::parse("8e1")), "\"weaponlv\": 80.0 is not an integer"},
-        {withMember(good, "stat1atkOn", "true"), "\"stat1atkOn\": \"true\" is not true or false"},
-        {withMember(good, "pyro2On", 1), "\"pyro2On\": 1 is not true or false"},
-        {withMember(good, "weapon", 7), "\"weapon\": 7 is not a text"},
-        {withMember(good, "stat2CDpercent", "5.8"), "\"stat2CDpercent\": \"5.8\" is not a number"},
-        {withMember(good, "manualnormalatk", "100"), "\"manualnormalatk\": \"100\" is not a number"},
-        {withMember(good, "enemylv", "90"), "\"enemylv\": \"90\" is not an integer"},
-        {withMember(good, "stat1hp", 3000000000LL), "\"stat1hp\": 3000000000 is out of range"},
-        {withMember(good, "character", "nobody"), "\"character\": \"nobody\" is not a character key"},
-        {withMember(good, "weapon", "excalibur"), "\"weapon\": \"excalibur\" is not a weapon key"},
-        {withMember(good, "artifactBselect", "Blizzard"), "\"artifactBselect\": \"Blizzard\" is not an artifact set key"},
-        {withMember(good, "level", 85), "\"level\": 85 is not a character level"},
-        {withMember(good, "eburstlv", 16), "\"eburstlv\": 16 is not a talent level"},
-        {withMember(good, "Constellation", 7), "\"Constellation\": 7 is not a constellation"},
-        {withMember(good, "weaponlv", 83), "\"weaponlv\": 83 is not a weapon level"},
-        {withMember(good, "weaponref", 0), "\"weaponref\": 0 is not a refinement"},
-        {withMember(good, "fstar", 3), "\"fstar\": 3 is not an artifact star"},
-        {withMember(good, "clv", 5), "\"clv\": 5 is not an artifact level"},
-        {withMember(good, "artifact3mainstatcat", 6), "\"artifact3mainstatcat\": 6 is not a main stat of the sands"},
-        {withMember(good, "artifact4mainstatcat", 13), "\"artifact4mainstatcat\": 13 is not a main stat of the goblet"},
-        {withMember(good, "artifact5mainstatcat", 0), "\"artifact5mainstatcat\": 0 is not a main stat of the circlet"},
-        {withMember(good, "enemylv", 101), "\"enemylv\": 101 is not an enemy level"},
-        {withMember(good, "enemytype", 139), "\"enemytype\": 139 is not an enemy type"},
-        {withMember(good, "bennetqlv", 0), "\"bennetqlv\": 0 is not a talent level"},
-        {withMember(good, "yunjinpartynum", 5), "\"yunjinpartynum\": 5 is not a number of elemental types"},
-        {withMember(good, "elegyfortheendref", 6), "\"elegyfortheendref\": 6 is not a refinement"},
+        {"{\"character\":", "the text is cut short: it ends at line 1, column 14"},
+        {"", "the text is empty"},
+        {"[1,2]", "the text is not a build: it is a list, not a record in braces { }"},
+        {"42", "it is a single number, not a record"},
+        {withoutMember(good, "stat3CRpercent"), "\"stat3CRpercent\" is missing from the build"},
+        {withoutMember(good, "character"), "\"character\" is missing from the build"},
+        {withMember(good, "level", nullptr), "the build's \"level\" is empty (null)"},
+        {withMember(good, "level", 80.0), "\"level\" should be a whole number (no decimal point), not 80.0"},
+        {withMember(good, "weaponlv", Json::parse("8e1")), "\"weaponlv\" should be a whole number (no decimal point), not 80.0"},
+        {withMember(good, "stat1atkOn", "true"), "\"stat1atkOn\" should be true or false, not \"true\""},
+        {withMember(good, "pyro2On", 1), "\"pyro2On\" should be true or false, not 1"},
+        {withMember(good, "weapon", 7), "\"weapon\" should be a text in quotes, not 7"},
+        {withMember(good, "stat2CDpercent", "5.8"), "\"stat2CDpercent\" should be a number, not \"5.8\""},
+        {withMember(good, "manualnormalatk", "100"), "\"manualnormalatk\" should be a number, not \"100\""},
+        {withMember(good, "enemylv", "90"), "\"enemylv\" should be a whole number (no decimal point), not \"90\""},
+        {withMember(good, "stat1hp", 3000000000LL), "\"stat1hp\" is 3000000000, which is out of range"},
+        {withMember(good, "character", "nobody"), "\"character\" is \"nobody\", which is not a known character"},
+        {withMember(good, "weapon", "excalibur"), "\"weapon\" is \"excalibur\", which is not a known weapon"},
+        {withMember(good, "artifactBselect", "Blizzard"), "\"artifactBselect\" is \"Blizzard\", which is not a known artifact set"},
+        {withMember(good, "level", 85), "\"level\" is 85, which is not a character level"},
+        {withMember(good, "eburstlv", 16), "\"eburstlv\" is 16, which is not a talent level"},
+        {withMember(good, "Constellation", 7), "\"Constellation\" is 7, which is not a constellation"},
+        {withMember(good, "weaponlv", 83), "\"weaponlv\" is 83, which is not a weapon level"},
+        {withMember(good, "weaponref", 0), "\"weaponref\" is 0, which is not a refinement"},
+        {withMember(good, "fstar", 3), "\"fstar\" is 3, which is not an artifact star"},
+        {withMember(good, "clv", 5), "\"clv\" is 5, which is not an artifact level"},
+        {withMember(good, "artifact3mainstatcat", 6), "\"artifact3mainstatcat\" is 6, which is not a main stat of the sands"},
+        {withMember(good, "artifact4mainstatcat", 13), "\"artifact4mainstatcat\" is 13, which is not a main stat of the goblet"},
+        {withMember(good, "artifact5mainstatcat", 0), "\"artifact5mainstatcat\" is 0, which is not a main stat of the circlet"},
+        {withMember(good, "enemylv", 101), "\"enemylv\" is 101, which is not an enemy level"},
+        {withMember(good, "enemytype", 139), "\"enemytype\" is 139, which is not an enemy type"},
+        {withMember(good, "bennetqlv", 0), "\"bennetqlv\" is 0, which is not a talent level"},
+        {withMember(good, "yunjinpartynum", 5), "\"yunjinpartynum\" is 5, which is not a number of elemental types"},
+        {withMember(good, "elegyfortheendref", 6), "\"elegyfortheendref\" is 6, which is not a refinement"},
     };
     for (const Case& c : cases) {
         S state = scrambledState();
@@ -202,14 +202,13 @@ TEST(SetBuild, TextsShownInAMessageAreEscapedAndCut) {
     const std::string text = withMember(buildText(state), "character", "a\nb" + std::string(60, 'x'));
     const BuildReadResult result = readBuildText(text);
     ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error, "\"character\": \"a\\nb" + std::string(37, 'x') + "...\" is not a character key");
+    EXPECT_EQ(result.error,
+              "the build's \"character\" is \"a\\nb" + std::string(37, 'x') + "...\", which is not a known character");
 
-    // The JSON reader quotes the text it stopped at; a long quote is cut short.
+    // A text that does not decode is placed, not quoted.
     const BuildReadResult broken = readBuildText("{\"character\":\"" + std::string(5000, 'y'));
     ASSERT_FALSE(broken.ok());
-    EXPECT_NE(broken.error.find("parse error"), std::string::npos);
-    EXPECT_LE(broken.error.size(), 243u);
-    EXPECT_EQ(broken.error.substr(broken.error.size() - 3), "...");
+    EXPECT_EQ(broken.error, "the text is cut short: it ends at line 1, column 5015 before the build is complete");
 }
 
 TEST(SetBuild, DoublesTakeIntegersAndTheKeysAfterThePiecesMayBeLeftOut) {

@@ -11,6 +11,7 @@
 
 #include "app/localization.h"
 #include "widgets/drag_scroll.h"
+#include "widgets/enter_key.h"
 #include "widgets/dialog_barrier.h"
 
 namespace korvath {
@@ -83,6 +84,10 @@ void PickerTile::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, isDown() ? 40 : 18));
     p.drawRoundedRect(QRectF(rect()), 6, 6);
+}
+
+void PickerTile::keyPressEvent(QKeyEvent* event) {
+    if (!clickOnEnter(this, event)) QAbstractButton::keyPressEvent(event);
 }
 
 PickerDialog::PickerDialog(const QString& title, QWidget* parent) : QDialog(parent) {

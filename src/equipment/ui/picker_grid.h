@@ -49,6 +49,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Return and Enter choose a focused tile, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString key_;

@@ -7,6 +7,8 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyleOption>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -53,6 +55,43 @@ private:
     bool down_ = false;
 };
 
+// A row's left or right arrow, easy to hit: a square target of kArrowTarget pixels whose arrow is
+// drawn large enough to see where it is (the style draws an arrow of a few pixels whatever the
+// button's size), with the style's raised look under the mouse.
+class StepArrow : public QToolButton {
+public:
+    static constexpr int kArrowTarget = 24;
+
+    StepArrow(Qt::ArrowType direction, QWidget* parent) : QToolButton(parent) {
+        setArrowType(direction);
+        setAutoRaise(true);
+        setFixedSize(kArrowTarget, kArrowTarget);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.features &= ~QStyleOptionToolButton::Arrow;
+        option.arrowType = Qt::NoArrow;
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+
+        // A triangle 8 wide and 14 high in the middle, pointing the button's way.
+        const QPointF c = QRectF(rect()).center();
+        const double w = 4, h = 7;
+        const double tip = arrowType() == Qt::LeftArrow ? -w : w;
+        const QPointF points[] = {{c.x() + tip, c.y()}, {c.x() - tip, c.y() - h}, {c.x() - tip, c.y() + h}};
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        // In the colour the style gives its own arrows: the text's, a little lighter.
+        QColor colour = option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+        colour.setAlpha(160);
+        painter.setBrush(colour);
+        painter.drawPolygon(points, 3);
+    }
+};
+
 int sliderSteps(double value) { return static_cast<int>(std::lround(value * SubStatEditor::kSliderScale)); }
 
 }  // namespace
@@ -92,14 +131,10 @@ SubStatEditor::SubStatEditor(PageHost& host, int slot, QWidget* parent) : QDialo
         // change in refresh() does not emit it.
         connect(r.check, &QCheckBox::clicked, this, [this, stat](bool on) { onSubStatChecked(stat, on); });
 
-        r.left = new QToolButton(r.row);
-        r.left->setArrowType(Qt::LeftArrow);
-        r.left->setAutoRaise(true);
+        r.left = new StepArrow(Qt::LeftArrow, r.row);
         connect(r.left, &QToolButton::clicked, this, [this, stat] { onSubStatDecreased(stat); });
 
-        r.right = new QToolButton(r.row);
-        r.right->setArrowType(Qt::RightArrow);
-        r.right->setAutoRaise(true);
+        r.right = new StepArrow(Qt::RightArrow, r.row);
         connect(r.right, &QToolButton::clicked, this, [this, stat] { onSubStatIncreased(stat); });
 
         r.text = new QLabel(r.row);

@@ -20,18 +20,18 @@ namespace korvath {
 
 namespace {
 
-QString startFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
-}
-
-// Runs a modeless file dialog and hands its one answer to `done`.
-void askWith(QFileDialog* dialog, const BuildFileDialogs::Answer& done) {
+// Runs a modeless file dialog that opens in `folder`, hands its one answer to `done` and
+// remembers the folder of a chosen file.
+void askWith(QFileDialog* dialog, BuildFileFolder& folder, const BuildFileDialogs::Answer& done) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done](int result) {
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, &folder, done](int result) {
         const QStringList files = dialog->selectedFiles();
-        if (result == QDialog::Accepted && !files.isEmpty()) done(files.first());
-        else done(std::nullopt);
+        if (result == QDialog::Accepted && !files.isEmpty()) {
+            folder.remember(files.first());
+            done(files.first());
+        } else {
+            done(std::nullopt);
+        }
     });
     dialog->open();
 }
@@ -49,19 +49,38 @@ QString writeFile(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-BuildFileDialogs desktopBuildFileDialogs() {
+QString BuildFileFolder::current() const {
+    if (!last_.isEmpty() && QFileInfo(last_).isDir()) return last_;
+    // The documents folder is named even where it was never made; a dialog handed a folder that
+    // does not exist would open its parent with the folder's name typed in as a file name.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+void BuildFileFolder::remember(const QString& chosenFile) { last_ = QFileInfo(chosenFile).absolutePath(); }
+
+BuildFileFolder& sessionBuildFileFolder() {
+    static BuildFileFolder folder;
+    return folder;
+}
+
+BuildFileDialogs desktopBuildFileDialogs(BuildFileFolder& folder) {
     BuildFileDialogs dialogs;
-    dialogs.askSavePath = [](QWidget* parent, const QString& suggestedName, BuildFileDialogs::Answer done) {
-        auto* dialog = new QFileDialog(parent, QString(), QDir(startFolder()).filePath(suggestedName));
+    dialogs.askSavePath = [&folder](QWidget* parent, const QString& suggestedName, BuildFileDialogs::Answer done) {
+        auto* dialog = new QFileDialog(parent);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
-        askWith(dialog, done);
+        dialog->setDirectory(folder.current());
+        dialog->selectFile(suggestedName);
+        askWith(dialog, folder, done);
     };
-    dialogs.askOpenPath = [](QWidget* parent, BuildFileDialogs::Answer done) {
-        auto* dialog = new QFileDialog(parent, QString(), startFolder(), tx("files") + QStringLiteral(" (*.txt)"));
+    dialogs.askOpenPath = [&folder](QWidget* parent, BuildFileDialogs::Answer done) {
+        auto* dialog = new QFileDialog(parent, QString(), QString(), tx("files") + QStringLiteral(" (*.txt)"));
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
         dialog->setFileMode(QFileDialog::ExistingFile);
-        askWith(dialog, done);
+        dialog->setDirectory(folder.current());
+        askWith(dialog, folder, done);
     };
     return dialogs;
 }

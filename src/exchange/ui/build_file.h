@@ -21,8 +21,26 @@ struct BuildFileDialogs {
     std::function<void(QWidget* parent, Answer done)> askOpenPath;
 };
 
-// The desktop's own save and open dialogs, shown over `parent` without blocking.
-BuildFileDialogs desktopBuildFileDialogs();
+// Where the desktop dialogs open: the folder of the build file the player last saved or opened
+// during this run of the app; before that, or once that folder is gone, the user's documents
+// folder when it exists, else the home folder.
+class BuildFileFolder {
+public:
+    QString current() const;
+    // Keeps the folder of a file the player chose in a dialog.
+    void remember(const QString& chosenFile);
+
+private:
+    QString last_;
+};
+
+// The folder kept for the whole run of the app.
+BuildFileFolder& sessionBuildFileFolder();
+
+// The desktop's own save and open dialogs, shown over `parent` without blocking. Both open in
+// `folder`'s current folder: the save dialog with the suggested name in its name box, the open
+// dialog with an empty one. A chosen file's folder is remembered in `folder`.
+BuildFileDialogs desktopBuildFileDialogs(BuildFileFolder& folder = sessionBuildFileFolder());
 
 // Saves the current build text as UTF-8 (no byte-order mark, no line end) under a name the
 // user chooses, suggested as the character's key and ".txt" ("hutao.txt"); returns at once.

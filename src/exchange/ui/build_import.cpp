@@ -26,8 +26,12 @@ bool importBuildText(MyHomePage& page, std::string_view text) {
             if (result.ok()) ThemeSwitcher::instance().switchTo(*result.theme);
         });
         if (!result.ok()) {
-            // The reason may quote the text, which can hold anything: it goes to the bar only.
-            qInfo().noquote() << "build import refused";
+            // The reason may quote the text, which can hold anything: it goes to the bar only. The
+            // decoder's words stop before they quote it.
+            if (result.decoderMessage.empty())
+                qInfo().noquote() << "build import refused";
+            else
+                qInfo().noquote() << "build import refused:" << QString::fromStdString(result.decoderMessage);
             showBuildError(page, QString::fromStdString(result.error));
             return false;
         }

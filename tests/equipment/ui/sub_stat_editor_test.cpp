@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
@@ -90,6 +91,50 @@ TEST_F(SubStatEditorTest, TheEditorIsAsHighAsItsRows) {
     settle();
     EXPECT_LE(low.height(), 500 - 80);
     EXPECT_GT(low.findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+}
+
+// Each arrow is a target of at least 24 by 24 pixels that takes a press anywhere on it, in every
+// language, while the editor keeps its width and every row's text shows whole.
+TEST_F(SubStatEditorTest, TheArrowsAreComfortableTargetsWithinTheEditorsWidth) {
+    for (const char* language : {"en", "zh_CN", "ja"}) {
+        SCOPED_TRACE(language);
+        Localizer::instance().setLanguage(language);
+        FakeHost host;
+        host.s.stat1CDpercent = 46.8;
+        host.s.stat1hp = 1794;
+        SubStatEditor editor(host, 1, host.dialogParent());
+        editor.show();
+        settle();
+        EXPECT_EQ(editor.width(), 440);
+        EXPECT_GE(editor.findChild<QScrollArea*>()->widget()->width(), 400);
+        for (const SubStat stat : kAll) {
+            SCOPED_TRACE(editor.rowText(stat)->text().toStdString());
+            for (QToolButton* arrow : {editor.leftArrow(stat), editor.rightArrow(stat)}) {
+                EXPECT_GE(arrow->width(), 24);
+                EXPECT_GE(arrow->height(), 24);
+            }
+            EXPECT_GE(editor.rowText(stat)->width(), editor.rowText(stat)->sizeHint().width());
+        }
+        // The arrow drawn is large enough to show where to press: at least 8 by 14 pixels.
+        for (QToolButton* arrow : {editor.leftArrow(SubStat::AtkPercent), editor.rightArrow(SubStat::AtkPercent)}) {
+            const QImage image = arrow->grab().toImage();
+            const QRgb background = image.pixel(0, 0);
+            QRect drawn;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < qGray(background) - 64) drawn |= QRect(x, y, 1, 1);
+            EXPECT_GE(drawn.width(), 8);
+            EXPECT_GE(drawn.height(), 14);
+        }
+        // A press near an arrow's outer corner counts.
+        QToolButton* left = editor.leftArrow(SubStat::CDPercent);
+        QTest::mouseClick(left, Qt::LeftButton, {}, QPoint(2, left->height() - 3));
+        EXPECT_DOUBLE_EQ(host.s.stat1CDpercent, 46.7);
+        QToolButton* right = editor.rightArrow(SubStat::HP);
+        host.s.stat1hp = 100;
+        QTest::mouseClick(right, Qt::LeftButton, {}, QPoint(right->width() - 3, 2));
+        EXPECT_EQ(host.s.stat1hp, 101);
+    }
 }
 
 TEST_F(SubStatEditorTest, EveryChangeRedrawsThePageBehindIt) {

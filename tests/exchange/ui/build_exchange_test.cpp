@@ -1,5 +1,6 @@
 // "Paste Build", "Export Data" and "Import Data" on a real calculator page, offscreen, with the
 // file dialogs answered at once with paths in a temporary folder.
+#include <limits>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "exchange/ui/build_file.h"
 #include "exchange/ui/paste_build.h"
 #include "widgets/snack_bar.h"
+#include "support/log_capture.h"
 #include "support/page_in_stack.h"
 
 using namespace korvath;
@@ -158,7 +160,7 @@ TEST_F(BuildExchangeFixture, PasteOfARefusedTextShowsTheRedBarAndChangesNothing)
     page->flushRedraw();
     EXPECT_TRUE(redBarShown());
     EXPECT_EQ(page->snackBar()->text().toStdString(),
-              "Error: \"level\": 80.0 is not an integer (a number without point or exponent)");
+              "Error: the build's \"level\" should be a whole number (no decimal point), not 80.0");
     EXPECT_EQ(ThemeSwitcher::instance().number(), theme);
     EXPECT_EQ(buildText(page->state()), before);
 
@@ -168,8 +170,74 @@ TEST_F(BuildExchangeFixture, PasteOfARefusedTextShowsTheRedBarAndChangesNothing)
     pasteBuild(*page);
     page->flushRedraw();
     EXPECT_TRUE(redBarShown());
-    EXPECT_TRUE(page->snackBar()->text().startsWith("Error: [json.exception.parse_error"));
+    EXPECT_EQ(page->snackBar()->text(), "Error: the text is empty: there is no build in it");
     EXPECT_EQ(buildText(page->state()), before);
+}
+
+// What the red bar says of each text the reader refuses: "Error: " and the player's words, never
+// the decoder's; the decoder's words go to the log, cut before they quote the text.
+TEST_F(BuildExchangeFixture, ARefusedPasteSaysWhyInAPlayersWords) {
+    MyHomePageState hutao;
+    hutao.character = "hutao";
+    const std::string record = buildText(hutao);
+    const auto with = [&record](const std::string& from, const std::string& to) {
+        return std::string(record).replace(record.find(from), from.size(), to);
+    };
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"", "Error: the text is empty: there is no build in it"},
+        {"hutao", "Error: the text is not a build: reading stopped at line 1, column 1"},
+        {record.substr(0, record.size() / 2), "Error: the text is cut short: it ends at line 1, column " +
+                                                  std::to_string(record.size() / 2 + 1) + " before the build is complete"},
+        {"{\"character\": \"hutao\",\n \"level\": 9O}", "Error: the text is not a build: reading stopped at line 2, column 12"},
+        {"{\"a\":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
+         "Error: the text is not a build: its brackets are nested more than 32 deep"},
+        {with("\"level\":80", "\"level\":8e888"), "Error: the text is not a build: the number 8e888 at line 1, column " +
+                                                       std::to_string(record.find("\"level\":80") + 9) + " is too big"},
+        {record + std::string(kMaxBuildTextBytes, '\n'),
+         "Error: the text is too large to be a build: it is over 1 MB, and a build is a few KB"},
+        {"\"hutao\"", "Error: the text is not a build: it is a single text, not a record in braces { }"},
+        {with(",\"weaponref\":1", ""), "Error: \"weaponref\" is missing from the build"},
+        {with("\"weaponref\":1", "\"weaponref\":null"), "Error: the build's \"weaponref\" is empty (null)"},
+        {with("\"weaponref\":1", "\"weaponref\":\"1\""),
+         "Error: the build's \"weaponref\" should be a whole number (no decimal point), not \"1\""},
+        {with("\"weaponref\":1", "\"weaponref\":9999999999"), "Error: the build's \"weaponref\" is 9999999999, which is out of range"},
+        {with("\"weaponref\":1", "\"weaponref\":6"), "Error: the build's \"weaponref\" is 6, which is not a refinement (1 to 5)"},
+        {with("\"character\":\"hutao\"", "\"character\":\"Hu Tao\""),
+         "Error: the build's \"character\" is \"Hu Tao\", which is not a known character"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        page->hideSnackBar();
+        QGuiApplication::clipboard()->setText(QString::fromStdString(c.text));
+        pasteBuild(*page);
+        page->flushRedraw();
+        EXPECT_TRUE(redBarShown());
+        EXPECT_EQ(page->snackBar()->text().toStdString(), c.shown);
+    }
+
+    testing_support::LogCapture log;
+    QGuiApplication::clipboard()->setText("{\"character\":\"secret words");
+    pasteBuild(*page);
+    EXPECT_TRUE(log.all().contains("build import refused: [json.exception.parse_error.101] parse error at line 1, "
+                                   "column 27: syntax error while parsing value - invalid string: missing closing quote\n"))
+        << log.all().toStdString();
+    EXPECT_FALSE(log.all().contains("secret"));
+}
+
+// A value that JSON cannot hold stops the export, in words as plain.
+TEST_F(BuildExchangeFixture, ABuildWithANumberJsonCannotHoldIsNotSaved) {
+    page->requestRedraw([&] { page->state().stat4ERpercent = std::numeric_limits<double>::infinity(); });
+    page->flushRedraw();
+    exportBuildFile(*page, answering(dir.filePath("never.txt"), {}));
+    page->flushRedraw();
+    EXPECT_TRUE(redBarShown());
+    EXPECT_EQ(page->snackBar()->text(),
+              "Error: the build cannot be written out: one of its values is Infinity, which a build text cannot hold");
+    EXPECT_FALSE(QFile::exists(dir.filePath("never.txt")));
 }
 
 // A second failure does not replace the first: it waits until "×" hides the one shown.
@@ -180,12 +248,12 @@ TEST_F(BuildExchangeFixture, TwoFailedPastesInARowShowOneAfterTheOther) {
         page->flushRedraw();
     }
     EXPECT_TRUE(redBarShown());
-    EXPECT_TRUE(page->snackBar()->text().startsWith("Error: [json.exception.parse_error"));
+    EXPECT_EQ(page->snackBar()->text(), "Error: the text is not a build: reading stopped at line 1, column 2");
     EXPECT_EQ(page->snackBar()->waitingCount(), 1);
 
     page->hideSnackBar();
     EXPECT_TRUE(redBarShown());
-    EXPECT_EQ(page->snackBar()->text(), "Error: the build text is an array, not a JSON object");
+    EXPECT_EQ(page->snackBar()->text(), "Error: the text is not a build: it is a list, not a record in braces { }");
     page->hideSnackBar();
     EXPECT_FALSE(page->snackBar()->isVisible());
 }
@@ -259,9 +327,9 @@ TEST_F(BuildExchangeFixture, ACancelledPickDoesNothingAndABadFileShowsTheRedBar)
     };
     const Case cases[] = {
         {dir.filePath("missing.txt"), "Error: could not read missing.txt: "},
-        {dir.filePath("empty.txt"), "Error: [json.exception.parse_error.101]"},
+        {dir.filePath("empty.txt"), "Error: the text is empty: there is no build in it"},
         {dir.filePath("latin1.txt"), "Error: latin1.txt is not UTF-8 text"},
-        {dir.filePath("ganyu.txt"), "Error: \"fstar\": 3 is not an artifact star (4 or 5)"},
+        {dir.filePath("ganyu.txt"), "Error: the build's \"fstar\" is 3, which is not an artifact star (4 or 5)"},
     };
     for (const Case& c : cases) {
         page->hideSnackBar();
@@ -292,13 +360,13 @@ TEST_F(BuildExchangeFixture, HostileTextsThroughPasteAndFileShowTheRedBarAndChan
         const char* message;  // the start of the red bar's text
     };
     const Case cases[] = {
-        {"20,000 levels", nested(20000), "Error: nested deeper than 32 levels"},
-        {"100,000 levels", nested(100000), "Error: nested deeper than 32 levels"},
-        {"1e999", R"({"character":"hutao","level":1e999})", "Error: [json.exception.out_of_range.406] number overflow"},
-        {"-1e999", R"({"character":"hutao","level":-1e999})", "Error: [json.exception.out_of_range.406] number overflow"},
+        {"20,000 levels", nested(20000), "Error: the text is not a build: its brackets are nested more than 32 deep"},
+        {"100,000 levels", nested(100000), "Error: the text is not a build: its brackets are nested more than 32 deep"},
+        {"1e999", R"({"character":"hutao","level":1e999})", "Error: the text is not a build: the number 1e999 at"},
+        {"-1e999", R"({"character":"hutao","level":-1e999})", "Error: the text is not a build: the number -1e999 at"},
         {"a build past 1 MB", record + std::string(2 * kMaxBuildTextBytes, ' '),
-         "Error: the build text is larger than 1 MB"},
-        {"an array", "[" + record + "]", "Error: the build text is an array, not a JSON object"},
+         "Error: the text is too large to be a build: it is over 1 MB"},
+        {"an array", "[" + record + "]", "Error: the text is not a build: it is a list, not a record in braces { }"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

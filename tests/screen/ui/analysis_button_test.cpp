@@ -23,7 +23,7 @@ namespace {
 
 using testing_support::CalculatorPageTest;
 
-// A failure text as long as a failed paste's, two lines at the narrow width.
+// A long failure text, two lines at the narrow width.
 const QString kLongFailure = QStringLiteral(
     "Error: [json.exception.parse_error.101] parse error at line 1, column 2: syntax error while parsing value - "
     "invalid literal; last read: 'no'");

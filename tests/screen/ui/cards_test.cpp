@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -300,6 +301,57 @@ TEST_F(CardsTest, TheSubStatSummaryListsWhatIsOnAndOpensTheSlotsEditor) {
     settle();
     EXPECT_EQ(sands->summaryText()->text(), "ATK%:5.8\nCritical Rate%:10.0\nATK:19");
     editor->reject();
+}
+
+// With the keyboard, Return, the keypad's Enter and Space each open a focused picture or summary;
+// in the picker that opens, each chooses the focused tile.
+TEST_F(CardsTest, EnterAndSpaceOpenAFocusedPictureOrSummaryAndChooseAFocusedTile) {
+    const std::pair<const char*, std::function<QWidget*()>> cards[] = {
+        {"weapon picture", [this] { return find<WeaponCard>()->pictureButton(); }},
+        {"set picture", [this] { return find<ArtifactCards>()->setCard(1); }},
+        {"sub-stat summary", [this] { return find<ArtifactCards>()->slotRow(3)->summaryCard(); }},
+    };
+    const std::pair<const char*, std::pair<int, Qt::KeyboardModifiers>> keys[] = {
+        {"Return", {Qt::Key_Return, Qt::NoModifier}},
+        {"keypad Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+        {"Space", {Qt::Key_Space, Qt::NoModifier}},
+    };
+    for (const auto& [cardName, card] : cards) {
+        for (const auto& [keyName, key] : keys) {
+            SCOPED_TRACE(std::string(cardName) + ", " + keyName);
+            QWidget* focused = card();
+            focused->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(focused, static_cast<Qt::Key>(key.first), key.second);
+            const QList<QDialog*> open = page->findChildren<QDialog*>();
+            ASSERT_EQ(open.size(), 1);
+            EXPECT_TRUE(open.first()->isVisible());
+            open.first()->reject();
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    // Modified, auto-repeated or other keys open nothing.
+    QWidget* summary = find<ArtifactCards>()->slotRow(3)->summaryCard();
+    QTest::keyClick(summary, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(summary, Qt::Key_A);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(summary, &repeat);
+    EXPECT_TRUE(page->findChildren<QDialog*>().isEmpty());
+
+    for (const auto& [keyName, key] : keys) {
+        SCOPED_TRACE(keyName);
+        const QString weapon = key.first == Qt::Key_Space ? "amos" : key.first == Qt::Key_Return ? "skywardharp" : "prototypecrescent";
+        QTest::mouseClick(find<WeaponCard>()->pictureButton(), Qt::LeftButton);
+        auto* picker = page->findChild<WeaponPicker*>();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_NE(picker->tile(weapon), nullptr);
+        picker->tile(weapon)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(picker->tile(weapon), static_cast<Qt::Key>(key.first), key.second);
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(state().weapon, weapon.toStdString());
+        EXPECT_TRUE(page->findChildren<QDialog*>().isEmpty());
+    }
 }
 
 TEST_F(CardsTest, EveryDialogOverThePageClosesOnAPressOutsideItAndChangesNothing) {
