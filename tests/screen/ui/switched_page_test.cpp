@@ -128,6 +128,13 @@ protected:
     void SetUp() override {
         clock.install();
         application = QApplication::palette();
+        // Qt can draw a large text's outline a shade differently (sub-pixel edges of the splash
+        // initials) once other sizes of the same bold face have been drawn in the process. Every
+        // case opens the links page, whose buttons use such a size, between its two pages: that
+        // page is drawn once first, so that the two pages of every case meet the same fonts.
+        WebsitePage sidePage(nullptr);
+        sidePage.resize(kWidth, kHeight);
+        sidePage.grab();
     }
     void TearDown() override {
         // Back to the theme and the application's palette of the other tests.
