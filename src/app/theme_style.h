@@ -3,7 +3,8 @@
 // buttons with a rounded border in the theme's primary colour that fill with it under the mouse,
 // buttons marked as primary (property "dataButton") always filled, and sliders whose track is
 // the primary colour up to a round handle and its light variant after it. The corner radius
-// follows the design: rounder in the newer design.
+// follows the design: rounder in the newer design. A click on a slider's track puts the handle
+// where the click was, as a tap on a touch slider does (not one page step towards it).
 //
 // Because every colour is read from the palette while painting, a theme switch only hands the
 // new colours to the widgets that show them (the style makes the controls it polishes follow the
@@ -32,6 +33,8 @@ public:
                             const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 
 private:
     bool newerDesign_ = false;

@@ -1,12 +1,17 @@
 #include "calculator/ui/value_list.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include "app/localization.h"
 #include "calculator/number_text.h"
 #include "calculator/ui/handler_binding.h"
 #include "calculator/ui/page_host.h"
 #include "widgets/focus_wheel.h"
+#include "widgets/text_fit.h"
+#include "widgets/text_wrap.h"
 
 namespace korvath {
 
@@ -39,17 +44,68 @@ ValueList::ValueList(PageHost& host, const HandlerRow& row, QWidget* parent)
         refresh();
     });
     connect(&Localizer::instance(), &Localizer::languageChanged, this, [this] { fillTexts(); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { showFit(); });
 }
 
 void ValueList::fillTexts() {
     for (int i = 0; i < count() && i < static_cast<int>(items_.size()); ++i)
         setItemText(i, entryText(items_[static_cast<std::size_t>(i)]));
+    showFit();
 }
 
 void ValueList::refresh() {
     const QSignalBlocker block(this);
     const int index = findData(listCurrentValue(row_, host_.state()));
-    if (index != currentIndex()) setCurrentIndex(index);
+    if (index != currentIndex()) {
+        setCurrentIndex(index);
+        showFit();
+    }
+}
+
+QRect ValueList::textRect(const QStyleOptionComboBox& option) const {
+    // The edit field less a pixel at each side, as QCommonStyle draws CE_ComboBoxLabel.
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).adjusted(1, 0, -1, 0);
+}
+
+void ValueList::showFit() {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const bool cut = fitText(option.currentText, font(), textRect(option).size()).form == TextFit::Form::elided;
+    const QString tip = cut ? option.currentText : QString();
+    if (tip != toolTip()) setToolTip(tip);
+}
+
+void ValueList::paintEvent(QPaintEvent* event) {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect box = textRect(option);
+    const TextFit fit = fitText(option.currentText, font(), box.size());
+    if (fit.form == TextFit::Form::oneLine) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    // As QComboBox paints itself, with the text that fits.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (fit.form == TextFit::Form::elided) {
+        option.currentText = fit.text;
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+        return;
+    }
+    painter.setPen(option.palette.color(QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(QRectF(box), fit.text, wrappingOption(Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+void ValueList::resizeEvent(QResizeEvent* event) {
+    QComboBox::resizeEvent(event);
+    showFit();
+}
+
+void ValueList::changeEvent(QEvent* event) {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) showFit();
 }
 
 std::optional<int> ValueList::currentValue() const {

@@ -4,6 +4,10 @@
 // item's value. refresh() shows the item whose value equals the field, without running the
 // handler (a field holding no item's value shows no current item). The item texts follow the
 // language.
+//
+// The closed list shows its current text whole where it can: on one line, or, in a list made
+// high enough, on the lines it holds (widgets/text_fit.h); where neither holds it, the text is
+// cut with an ellipsis and the list's tooltip holds it whole.
 #include <QComboBox>
 
 #include "calculator/handlers.h"
@@ -25,9 +29,16 @@ public:
 protected:
     // The wheel changes the item only while the list has the focus (widgets/focus_wheel.h).
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void fillTexts();
+    // Where the style draws the current text.
+    QRect textRect(const QStyleOptionComboBox& option) const;
+    // The tooltip holds the current text where the closed list cannot show it whole.
+    void showFit();
 
     PageHost& host_;
     const HandlerRow& row_;

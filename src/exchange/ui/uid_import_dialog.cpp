@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -34,6 +36,9 @@ namespace {
 
 constexpr const char* kUidSetting = "uid";
 constexpr int kIconSize = 100;
+constexpr int kFieldWidth = 100;
+constexpr int kFieldPixelSize = 15;  // the UID field's text size, where ten digits fit at it
+constexpr int kFieldSmallestPixelSize = 12;
 
 // Digits only, then at most ten of them: every other character typed or pasted is dropped,
 // and an edit that would go past ten digits is cut to ten.
@@ -55,6 +60,26 @@ public:
         return Acceptable;
     }
 };
+
+// The largest text size up to kFieldPixelSize at which ten digits fit the room a field of
+// kFieldWidth draws its text in: its contents (inside the frame) less the text margins, the
+// 2 pixels QLineEdit keeps at each side, a pixel and the cursor after the text.
+int tenDigitPixelSize(const QLineEdit* field) {
+    QStyleOptionFrame frame;
+    frame.initFrom(field);
+    frame.rect = QRect(0, 0, kFieldWidth, field->sizeHint().height());
+    frame.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field);
+    const QRect contents =
+        field->style()->subElementRect(QStyle::SE_LineEditContents, &frame, field).marginsRemoved(field->textMargins());
+    const int room = contents.width() - 2 * 2 - 1 - field->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, field);
+    QFont font = field->font();
+    int size = kFieldPixelSize;
+    for (; size > kFieldSmallestPixelSize; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(QStringLiteral("0123456789")) <= room) break;
+    }
+    return size;
+}
 
 QColor primaryColor() { return themePalette(ThemeSwitcher::instance().number()).color(QPalette::Highlight); }
 QColor darkPrimaryColor() { return themePalette(ThemeSwitcher::instance().number()).color(QPalette::Link); }
@@ -102,7 +127,7 @@ UidImportDialog::UidImportDialog(MyHomePage& page) : QDialog(page.dialogParent()
 
     // 1. The UID field, in a box 100 by 50.
     auto* fieldBox = new QWidget(columnBox);
-    fieldBox->setFixedSize(100, 50);
+    fieldBox->setFixedSize(kFieldWidth, 50);
     auto* fieldColumn = new QVBoxLayout(fieldBox);
     fieldColumn->setContentsMargins(0, 0, 0, 0);
     fieldColumn->setSpacing(0);
@@ -112,9 +137,12 @@ UidImportDialog::UidImportDialog(MyHomePage& page) : QDialog(page.dialogParent()
     uidField_->setObjectName("uidField");
     uidField_->setValidator(new UidDigitsValidator(uidField_));
     uidField_->setInputMethodHints(Qt::ImhDigitsOnly);
-    uidField_->setTextMargins(5, 5, 5, 5);
+    // Ten digits show whole in the narrow field: no text margin at the sides (the frame keeps
+    // its own), and a text a size smaller where the font's digits are wide.
+    uidField_->setTextMargins(0, 5, 0, 5);
+    uidField_->setFixedWidth(kFieldWidth);
     QFont ff = uidField_->font();
-    ff.setPixelSize(15);
+    ff.setPixelSize(tenDigitPixelSize(uidField_));
     uidField_->setFont(ff);
     uidField_->setText(QString::fromStdString(page_.state().uidcontroller.text));
     connect(uidField_, &QLineEdit::textEdited, this, [this](const QString& text) { onUidEdited(text); });

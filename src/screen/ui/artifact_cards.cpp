@@ -107,6 +107,8 @@ ArtifactSlotRow::ArtifactSlotRow(const PanelContext& ctx, int slot, QWidget* par
         mainStatList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         mainStatList_->setMinimumContentsLength(6);
         mainStatList_->setFixedWidth(kMainStatWidth);
+        // As high as its box: a main stat too long for the narrow box shows on two lines.
+        mainStatList_->setFixedHeight(kMainStatListHeight);
         // The box is narrow; its open list shows the entries' whole texts.
         mainStatList_->view()->setMinimumWidth(mainStatList_->view()->sizeHintForColumn(0) + 24);
         holderLayout->addWidget(mainStatList_, 0, Qt::AlignVCenter);

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -330,6 +332,44 @@ TEST_F(UidDialogTest, TheFieldTakesOnlyDigitsAndAtMostTen) {
     field->paste();
     EXPECT_EQ(field->text(), "987");
     EXPECT_EQ(state().uid, "987");
+}
+
+// A UID of ten digits shows whole in the 100-pixel field, in every language: the digits fit the
+// room QLineEdit draws its text in (its contents less the text margins, its own 2-pixel margins
+// and the cursor), and each of the ten digits can be seen (changing any one changes the field's
+// pixels; a digit scrolled out of sight would not).
+TEST_F(UidDialogTest, TenDigitsShowWholeInTheField) {
+    const QString uid = QStringLiteral("0123456789");
+    for (const char* language : {"en", "zh_CN", "ja"}) {
+        SCOPED_TRACE(language);
+        Localizer::instance().setLanguage(language);
+        UidImportDialog* d = open();
+        QLineEdit* field = d->uidField();
+        EXPECT_EQ(field->width(), 100);
+        field->clearFocus();  // no blinking cursor in the pictures
+        QStyleOptionFrame frame;
+        frame.initFrom(field);
+        frame.rect = field->rect();
+        frame.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field);
+        const QRect contents =
+            field->style()->subElementRect(QStyle::SE_LineEditContents, &frame, field).marginsRemoved(field->textMargins());
+        const int cursor = field->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, field);
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(uid) + 1 + cursor, contents.width() - 2 * 2);
+        EXPECT_GE(field->font().pixelSize(), 12);  // still easy to read
+
+        field->setText(uid);
+        const QImage whole = field->grab().toImage();
+        for (int i = 0; i < uid.size(); ++i) {
+            QString changed = uid;
+            changed[i] = QLatin1Char(i == 1 ? '7' : '1');
+            field->setText(changed);
+            EXPECT_NE(field->grab().toImage(), whole) << "digit " << i << " is out of sight";
+        }
+        field->setText(uid);
+        d->reject();
+        QCoreApplication::processEvents();
+    }
+    Localizer::instance().setLanguage("en");
 }
 
 TEST_F(UidDialogTest, OpeningTakesTheSavedUidOnlyWhenThereIsNone) {
