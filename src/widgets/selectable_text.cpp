@@ -212,10 +212,11 @@ const ShownText& SelectableText::shown() const {
     return shown_;
 }
 
-bool SelectableText::ownLayout() const { return !shown().isWhole() || !text().contains(QLatin1Char('\t')); }
+bool SelectableText::ownLayout(const QString& t) const { return !t.contains(QLatin1Char('\t')) || !shown().isWhole(); }
 
 bool SelectableText::measurable() const {
-    return !text().isEmpty() && ownLayout() && frameWidth() == 0 && indent() <= 0;
+    const QString t = text();
+    return !t.isEmpty() && ownLayout(t) && frameWidth() == 0 && indent() <= 0;
 }
 
 QSize SelectableText::wrappedSize(const QString& text, qreal lineWidth) const {
@@ -339,7 +340,7 @@ void SelectableText::paintEvent(QPaintEvent*) {
     // What QLabel draws for a plain text, in the text's colour: from the text's one layout, or
     // (a text with tabs) as drawText lays it out.
     const QRect rect = textRect();
-    const bool own = ownLayout();
+    const bool own = ownLayout(t);
     p.save();
     p.setPen(color_);
     if (own) drawLines(p, lines(), rect);

@@ -92,9 +92,9 @@ private:
 
     // The text as it is laid out (shown_text.h).
     const ShownText& shown() const;
-    // Whether the text is drawn from its own layout: a text without tabs (QLabel draws those,
-    // expanding the tabs as it does), or one too long to be laid out whole.
-    bool ownLayout() const;
+    // Whether the text `t` (the label's) is drawn from its own layout: a text without tabs
+    // (QLabel draws those, expanding the tabs as it does), or one too long to be laid out whole.
+    bool ownLayout(const QString& t) const;
     // Whether this widget measures its text itself: a text drawn from its own layout, in a label
     // without a frame or an indent (QLabel measures the rest).
     bool measurable() const;
