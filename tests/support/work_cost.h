@@ -17,7 +17,10 @@
 #endif
 #endif
 #ifdef KORVATH_HEAP_FROM_SANITIZER
-#include <sanitizer/allocator_interface.h>
+#include <cstddef>
+// The sanitizer runtime's count of the bytes its allocator has handed out and not taken back
+// (declared here: GCC's packages ship the runtime without this header).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace korvath::testing_support {
