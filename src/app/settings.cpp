@@ -16,7 +16,11 @@ QString read(const char* env, const char* key, const QString& fallback = {}) {
 QString AppSettings::appVersion() { return read("KORVATH_APP_VERSION", "appversion", QStringLiteral("2.4")); }
 QString AppSettings::contentServer() { return read("KORVATH_CONTENT_SERVER", "contentServer"); }
 QString AppSettings::showcaseServer() { return read("KORVATH_SHOWCASE_SERVER", "showcaseServer"); }
-QString AppSettings::website() { return read("KORVATH_WEBSITE", "website"); }
+QString AppSettings::website() {
+    // The address is shown, opened and begins the share links: anything else is no address.
+    const QString site = read("KORVATH_WEBSITE", "website");
+    return site.size() <= kLongestWebsite && isWebAddress(site) ? site : QString();
+}
 QString AppSettings::uploadToken() { return read("KORVATH_UPLOAD_TOKEN", "uploadToken"); }
 QString AppSettings::wikiSite() { return read("KORVATH_WIKI_SITE", "wikiSite"); }
 QString AppSettings::wikiPicture() { return read("KORVATH_WIKI_PICTURE", "wikiPicture"); }

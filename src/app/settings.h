@@ -10,6 +10,8 @@ struct AppSettings {
     static QString appVersion();          // KORVATH_APP_VERSION / "appversion", default "2.4"
     static QString contentServer();       // KORVATH_CONTENT_SERVER / "contentServer"
     static QString showcaseServer();      // KORVATH_SHOWCASE_SERVER / "showcaseServer"
+    // Only an http or https address of at most kLongestWebsite characters (isWebAddress);
+    // anything else counts as unset (empty).
     static QString website();             // KORVATH_WEBSITE / "website"
     static QString uploadToken();         // KORVATH_UPLOAD_TOKEN / "uploadToken"
 
@@ -26,6 +28,9 @@ struct AppSettings {
 
     // True for an absolute http or https URL with a host.
     static bool isWebAddress(const QString& url);
+
+    // The longest web site address taken (the longest address browsers handle everywhere).
+    static constexpr qsizetype kLongestWebsite = 2048;
 };
 
 }  // namespace korvath

@@ -6,6 +6,8 @@
 // a text out (shaping it) is what measuring and drawing it costs; what was laid out is kept here
 // under everything it depends on (text, font, what is measured and how, the line width) and
 // found again instead. Only the most recently used are kept: the oldest go once `capacity` are.
+// A text counts once for each kCharactersPerEntry characters it has begun (a label's text
+// counts once), so that a few long texts do not keep as much as thousands of labels.
 //
 //   static RecentMeasures<QSize> sizes(4096);
 //   return sizes.keptOr(TextKey{text, font, kWrappedSize, width}, [&] { return measure(text, font, width); });
@@ -17,6 +19,7 @@
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -36,6 +39,9 @@ inline size_t qHash(const TextKey& key, size_t seed = 0) {
     return qHashMulti(seed, key.text, key.font, key.kind, key.width);
 }
 
+// How many characters of a kept text count as one entry.
+inline constexpr qsizetype kCharactersPerEntry = 64;
+
 // Has `empty` called as the application ends (before the font system goes).
 void emptyAsTheApplicationEnds(std::function<void()> empty);
 
@@ -54,7 +60,7 @@ public:
     Value keptOr(const TextKey& key, Measure&& measure) {
         if (const Value* known = kept_.object(key)) return *known;
         Value value = std::forward<Measure>(measure)();
-        kept_.insert(key, new Value(value));
+        kept_.insert(key, new Value(value), 1 + std::max<qsizetype>(0, key.text.size() - 1) / kCharactersPerEntry);
         return value;
     }
 

@@ -24,7 +24,8 @@ namespace korvath {
 // other (separated by the font's leading), the block placed in the label's text rectangle by the
 // vertical alignment and each line by the horizontal one. Built once per text and used to
 // measure, draw and hit-test it; the lines themselves may be shared with other texts
-// (text_lines.h).
+// (text_lines.h). What is laid out is the text as shown (shown_text.h): an overlong line or word
+// only as far as it can be seen.
 struct SelectableText::Lines {
     Lines(const QString& text, int flags, qreal lineWidth, std::shared_ptr<const TextLines> laidOut)
         : text(text), flags(flags), lineWidth(lineWidth), laid(std::move(laidOut)), layout(laid->layout),
@@ -172,7 +173,7 @@ const SelectableText::Lines& SelectableText::lines() const {
     const QString t = text();
     if (lines_ && lines_->text == t && lines_->flags == flags && lines_->lineWidth == lineWidth) return *lines_;
     auto laid = std::make_shared<TextLines>();
-    layOutTextLines(*laid, t, font(), layoutDirection(), true, lineWidth);
+    layOutTextLines(*laid, shown().text(), font(), layoutDirection(), true, lineWidth);
     lines_ = std::make_unique<Lines>(t, flags, lineWidth, std::move(laid));
     return *lines_;
 }
@@ -183,7 +184,7 @@ const SelectableText::Lines& SelectableText::unwrappedLines() const {
     if (unwrapped_ && unwrapped_->text == t && unwrapped_->flags == flags) return *unwrapped_;
     unwrapped_ = std::make_unique<Lines>(
         t, flags, kUnwrappedLineWidth,
-        unwrappedTextLines(t, font(), layoutDirection(), (flags & Qt::TextWordWrap) != 0));
+        unwrappedTextLines(shown().text(), font(), layoutDirection(), (flags & Qt::TextWordWrap) != 0));
     return *unwrapped_;
 }
 
@@ -198,12 +199,24 @@ int SelectableText::positionAt(const QPoint& point) const {
     if (point.y() >= top + l.height) return static_cast<int>(l.text.size());
     int i = 0;
     while (i + 1 < count && point.y() >= top + l.layout.lineAt(i + 1).y()) ++i;
-    return l.layout.lineAt(i).xToCursor(point.x() - l.left(rect, i));
+    return shown().textPosition(l.layout.lineAt(i).xToCursor(point.x() - l.left(rect, i)));
 }
+
+const ShownText& SelectableText::shown() const {
+    const QString t = text();
+    if (!(shownOf_ == t) || shownWrapped_ != wordWrap()) {
+        shownOf_ = t;
+        shownWrapped_ = wordWrap();
+        shown_ = ShownText(t, shownWrapped_ ? ShownText::Wrapped : ShownText::Unwrapped);
+    }
+    return shown_;
+}
+
+bool SelectableText::ownLayout(const QString& t) const { return !t.contains(QLatin1Char('\t')) || !shown().isWhole(); }
 
 bool SelectableText::measurable() const {
     const QString t = text();
-    return !t.isEmpty() && !t.contains(QLatin1Char('\t')) && frameWidth() == 0 && indent() <= 0;
+    return !t.isEmpty() && ownLayout(t) && frameWidth() == 0 && indent() <= 0;
 }
 
 QSize SelectableText::wrappedSize(const QString& text, qreal lineWidth) const {
@@ -236,7 +249,7 @@ QSize SelectableText::textSize(qreal lineWidth) const {
         const Lines& l = unwrappedLines();  // the layout it is drawn with where it fits
         size = QRectF(0, 0, l.width, l.height).toAlignedRect().size();
     } else {
-        size = wrappedSize(key.text, lineWidth);
+        size = wrappedSize(shown().text(), lineWidth);
     }
     if (lineWidth == unwrapped) sizes_.insert(sizes_.begin(), {lineWidth, size});  // kept first
     else {
@@ -327,7 +340,7 @@ void SelectableText::paintEvent(QPaintEvent*) {
     // What QLabel draws for a plain text, in the text's colour: from the text's one layout, or
     // (a text with tabs) as drawText lays it out.
     const QRect rect = textRect();
-    const bool own = !t.contains(QLatin1Char('\t'));
+    const bool own = ownLayout(t);
     p.save();
     p.setPen(color_);
     if (own) drawLines(p, lines(), rect);
@@ -337,8 +350,8 @@ void SelectableText::paintEvent(QPaintEvent*) {
     // The selected part: the highlight behind, then the same text again in the highlighted
     // colour, clipped to the highlight.
     const Lines& l = lines();
-    const int from = std::min(anchor_, cursor_);
-    const int to = std::max(anchor_, cursor_);
+    const int from = shown().shownPosition(std::min(anchor_, cursor_));
+    const int to = shown().shownPosition(std::max(anchor_, cursor_));
     QRegion region;
     for (int i = 0; i < l.layout.lineCount(); ++i) {
         const QTextLine line = l.layout.lineAt(i);

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "widgets/shown_text.h"
+
 class QMenu;
 class QPainter;
 class QTextLayout;
@@ -88,8 +90,13 @@ private:
     int drawFlags() const;
     void select(int anchor, int cursor);
 
-    // Whether this widget measures its text itself: a text without tabs, in a label without a
-    // frame or an indent (QLabel measures the rest).
+    // The text as it is laid out (shown_text.h).
+    const ShownText& shown() const;
+    // Whether the text `t` (the label's) is drawn from its own layout: a text without tabs
+    // (QLabel draws those, expanding the tabs as it does), or one too long to be laid out whole.
+    bool ownLayout(const QString& t) const;
+    // Whether this widget measures its text itself: a text drawn from its own layout, in a label
+    // without a frame or an indent (QLabel measures the rest).
     bool measurable() const;
     // The size of an unwrapped text as QLabel measures it, whatever the minimum size.
     QSize measured() const;
@@ -109,6 +116,9 @@ private:
     int cursor_ = 0;
     QString selectedIn_;  // the text the selection belongs to
     bool dragging_ = false;
+    mutable ShownText shown_;
+    mutable QString shownOf_;  // the text shown_ is of
+    mutable bool shownWrapped_ = false;
     mutable std::unique_ptr<Lines> lines_;      // wrapped in the label's width
     mutable std::unique_ptr<Lines> unwrapped_;
     struct MeasureKey {

@@ -30,9 +30,14 @@ QFont SelectableTextRow::Piece::font() const {
 }
 
 void SelectableTextRow::Piece::layOut() {
-    // As a label without wrapping lays its text out (shared with other texts, text_lines.h).
+    // As a label without wrapping lays its text out (shared with other texts, text_lines.h), as
+    // far as a line can be seen (shown_text.h).
     const QFont f = font();
-    lines_ = unwrappedTextLines(text_, f, row_->layoutDirection(), false);
+    if (!(shownOf_ == text_)) {
+        shownOf_ = text_;
+        shown_ = ShownText(text_, ShownText::Unwrapped);
+    }
+    lines_ = unwrappedTextLines(shown_.text(), f, row_->layoutDirection(), false);
     if (text_.isEmpty()) {
         // As large as an empty label.
         const QFontMetrics m(f);
@@ -100,7 +105,7 @@ int SelectableTextRow::Piece::positionAt(const QPoint& point) const {
     if (point.y() >= t + lines_->height) return static_cast<int>(text_.size());
     int i = 0;
     while (i + 1 < count && point.y() >= t + layout.lineAt(i + 1).y()) ++i;
-    return layout.lineAt(i).xToCursor(point.x() - x_);
+    return shown_.textPosition(layout.lineAt(i).xToCursor(point.x() - x_));
 }
 
 SelectableTextRow::SelectableTextRow(QWidget* parent) : QWidget(parent) {
@@ -169,8 +174,8 @@ void SelectableTextRow::paintEvent(QPaintEvent* event) {
         // The selected part: the highlight behind, then the same text again in the highlighted
         // colour, clipped to the highlight.
         const QTextLayout& layout = piece->lines_->layout;
-        const int from = std::min(piece->anchor_, piece->cursor_);
-        const int to = std::max(piece->anchor_, piece->cursor_);
+        const int from = piece->shown_.shownPosition(std::min(piece->anchor_, piece->cursor_));
+        const int to = piece->shown_.shownPosition(std::max(piece->anchor_, piece->cursor_));
         QRegion region;
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);

@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+#include "widgets/shown_text.h"
+
 class QMenu;
 class QPainter;
 
@@ -68,6 +70,8 @@ public:
         QColor color_;
         int pixelSize_;
         int gapBefore_;
+        ShownText shown_;   // the text as it is laid out
+        QString shownOf_;   // the text shown_ is of
         std::shared_ptr<const TextLines> lines_;
         QSize size_;
         int x_ = 0;

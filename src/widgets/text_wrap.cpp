@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "widgets/recent_measures.h"
+#include "widgets/shown_text.h"
 
 namespace korvath {
 
@@ -54,7 +55,8 @@ RecentMeasures<QSize>& keptSizes() {
 }
 }  // namespace
 
-int narrowestWrapWidth(const QString& text, const QFont& font) {
+int narrowestWrapWidth(const QString& whole, const QFont& font) {
+    const QString text = shownText(whole, ShownText::Wrapped);
     const TextKey key{text, font, kNarrowest, 0};
     return keptSizes()
         .keptOr(key,
@@ -67,7 +69,8 @@ int narrowestWrapWidth(const QString& text, const QFont& font) {
         .width();
 }
 
-QSize wrappedTextSize(const QString& text, const QFont& font, qreal width) {
+QSize wrappedTextSize(const QString& whole, const QFont& font, qreal width) {
+    const QString text = shownText(whole, ShownText::Wrapped);
     width = std::max<qreal>(0, width);
     const TextKey key{text, font, kWrapped, width};
     return keptSizes().keptOr(key, [&] {
@@ -76,7 +79,8 @@ QSize wrappedTextSize(const QString& text, const QFont& font, qreal width) {
     });
 }
 
-int lineAdvance(const QString& text, const QFont& font) {
+int lineAdvance(const QString& whole, const QFont& font) {
+    const QString text = shownText(whole, ShownText::Unwrapped);
     const TextKey key{text, font, kAdvance, 0};
     return keptSizes().keptOr(key, [&] { return QSize(QFontMetrics(font).horizontalAdvance(text), 0); }).width();
 }

@@ -2,7 +2,9 @@
 // Wrapping a text onto lines as Qt's text layout breaks them: between words, and between the
 // characters of Chinese and Japanese, which have no spaces (a text cannot be measured by its
 // space-separated words). Where a piece that cannot be broken is wider than the line, the line
-// breaks inside it, so a text never needs more than the width it is given.
+// breaks inside it, so a text never needs more than the width it is given. A text is measured as
+// far as it can be seen (shown_text.h): a piece that cannot be broken, or a line, only up to its
+// first ShownText::kLongestShownRun characters.
 //
 //   painter.drawText(box, text, wrappingOption(Qt::AlignCenter));
 //   const int h = wrappedTextSize(text, font, box.width()).height();   // the same lines

@@ -22,6 +22,8 @@
 #include "calculator/ui/drawer.h"
 #include "calculator/ui/my_home_page.h"
 #include "calculator/ui/navigation.h"
+#include "support/work_cost.h"
+#include "widgets/shown_text.h"
 #include "widgets/snack_bar.h"
 #include "page_fixture.h"
 #include "pages/ui/side_page.h"
@@ -334,6 +336,27 @@ TEST_F(PageFixture, TheHiddenGestureOverTheBodySwitchesTheModeOn) {
     drag(rightThenLeft);
     EXPECT_TRUE(page->state().spoilermode);
     EXPECT_TRUE(page->snackBar()->isVisible());
+}
+
+// A version text of a million letters is measured and drawn as far as the box can show it: the
+// redraw that shows it and the bar's painting stay cheap.
+TEST_F(PageFixture, AVersionTextOfAMillionLettersCostsWhatTheBoxShows) {
+    auto* chip = page->findChild<QLabel*>("versionBox");
+    ASSERT_NE(chip, nullptr);
+    QCoreApplication::processEvents();
+    qputenv("KORVATH_APP_VERSION", QByteArray(1'000'000, 'x'));
+    const testing_support::WorkCost cost = testing_support::costOf([&] {
+        page->requestRedraw();
+        page->flushRedraw();
+        QCoreApplication::processEvents();
+        chip->parentWidget()->grab();
+    });
+    qunsetenv("KORVATH_APP_VERSION");
+    EXPECT_EQ(chip->text().size(), 1'000'000 + 9);  // "ver Ganyu" and the whole version text
+    EXPECT_LT(cost.cpuMs, 1000);
+    EXPECT_LT(cost.keptMb, 6);
+    const int seen = chip->fontMetrics().horizontalAdvance(QString(ShownText::kLongestShownRun, QLatin1Char('x')));
+    EXPECT_LE(chip->sizeHint().width(), seen + 100);
 }
 
 TEST_F(PageFixture, ALongVersionTextKeepsTheChipOnOneLineAndTheMenuButtonInPlace) {

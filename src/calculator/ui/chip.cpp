@@ -9,6 +9,7 @@
 #include "calculator/ui/handler_binding.h"
 #include "calculator/ui/page_host.h"
 #include "widgets/mnemonic_text.h"
+#include "widgets/shown_text.h"
 #include "widgets/text_wrap.h"
 
 namespace korvath {
@@ -52,6 +53,7 @@ void Chip::refresh() {
 void Chip::setLabel(const QString& label) {
     if (label == label_) return;
     label_ = label;
+    shownLabel_ = shownText(label, ShownText::Wrapped);
     setText(literalAmpersands(label));  // a new size hint: QAbstractButton lays the chip out again
 }
 
@@ -62,15 +64,15 @@ void Chip::setColours(const QColor& selected, const QColor& background) {
 }
 
 void Chip::measure() const {
-    if (measured_.valid && measured_.text == label_ && measured_.font == font()) return;
+    if (measured_.valid && measured_.text == shownLabel_ && measured_.font == font()) return;
     const QFontMetrics fm(font());
     measured_.valid = true;
-    measured_.text = label_;
+    measured_.text = shownLabel_;
     measured_.font = font();
     measured_.mark = lineAdvance(kCheckMark, font());
     // Room for the check mark is kept either way, so a chip does not jump when it is selected.
-    measured_.hint = {lineAdvance(kCheckMark + label_, font()) + 2 * kPadX, fm.height() + 2 * kPadY};
-    const int narrowest = std::min(narrowestWrapWidth(label_, font()), kWidestWholePiece);
+    measured_.hint = {lineAdvance(kCheckMark + shownLabel_, font()) + 2 * kPadX, fm.height() + 2 * kPadY};
+    const int narrowest = std::min(narrowestWrapWidth(shownLabel_, font()), kWidestWholePiece);
     measured_.minimumWidth = std::min(measured_.hint.width(), measured_.mark + narrowest + 2 * kPadX);
     measured_.wrapWidth = -1;
 }
@@ -101,7 +103,7 @@ int Chip::heightForWidth(int width) const {
         // Layouts ask again and again for the same width: the wrapped height is kept for it.
         const QRect box = textRect(width, 10000);
         measured_.wrapWidth = width;
-        measured_.wrapHeight = wrappedTextSize(label_, font(), box.width()).height() + 2 * kPadY;
+        measured_.wrapHeight = wrappedTextSize(shownLabel_, font(), box.width()).height() + 2 * kPadY;
     }
     return measured_.wrapHeight;
 }
@@ -140,7 +142,7 @@ void Chip::paintEvent(QPaintEvent*) {
                      : pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     // The label is drawn as it is: drawText reads no "&" as a shortcut marker.
     if (width() >= sizeHint().width()) {
-        const QString shown = (isSelected() && filterChip()) ? kCheckMark + label_ : label_;
+        const QString shown = (isSelected() && filterChip()) ? kCheckMark + shownLabel_ : shownLabel_;
         p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, shown);
         return;
     }
@@ -148,7 +150,7 @@ void Chip::paintEvent(QPaintEvent*) {
     const QRect box = textRect(width(), height());
     if (isSelected() && filterChip())
         p.drawText(QRect(kPadX, kPadY, box.left() - kPadX, QFontMetrics(font()).height()), Qt::AlignLeft, kCheckMark);
-    p.drawText(QRectF(box), label_, wrappingOption(Qt::AlignCenter));
+    p.drawText(QRectF(box), shownLabel_, wrappingOption(Qt::AlignCenter));
 }
 
 }  // namespace korvath

@@ -58,6 +58,7 @@ private:
     PageHost& host_;
     const HandlerRow& row_;
     QString label_;
+    QString shownLabel_;  // as far as it can be seen (shown_text.h): what is measured and drawn
     std::optional<ChipShows> shows_;
     QColor selectedFill_;
     QColor backgroundFill_;

@@ -33,6 +33,7 @@
 #include "exchange/ui/http_client.h"
 #include "pages/ui/side_pages.h"
 #include "screen/build_pass.h"
+#include "widgets/shown_text.h"
 #include "widgets/theme_colours.h"
 
 namespace korvath {
@@ -68,13 +69,14 @@ protected:
     }
 
 private:
+    // The text on one line, as far as a line is shown (shown_text.h).
     QString oneLine() const {
-        QString line = text();
+        QString line = text().left(ShownText::kLongestShownRun + 1);
         for (QChar& c : line)
             if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
                 c.category() == QChar::Separator_Paragraph)
                 c = QLatin1Char(' ');
-        return line;
+        return shownText(line, ShownText::Unwrapped);
     }
 };
 }  // namespace

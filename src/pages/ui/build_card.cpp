@@ -12,12 +12,15 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "app/localization.h"
 #include "calculator/ui/placeholder_image.h"
 #include "data/character_table.h"
 #include "data/weapon_catalogue.h"
 #include "equipment/ui/set_chooser.h"
 #include "widgets/selectable_text.h"
+#include "widgets/shown_text.h"
 #include "widgets/symbols.h"
 #include "widgets/drag_scroll.h"
 #include "widgets/mnemonic_text.h"
@@ -70,8 +73,9 @@ private:
     QString name_;
 };
 
+// The server's texts may be of any length: a label holds as much of one as a line can show.
 QLabel* textRow(const QString& text, const QColor& color, int pixelSize, bool bold, int height, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(shownText(text, ShownText::Unwrapped), parent);
     l->setTextFormat(Qt::PlainText);
     QFont f = l->font();
     f.setPixelSize(pixelSize);
@@ -168,7 +172,8 @@ QWidget* card(const DBuild& r, const PanelCardActions& actions, bool verified, Q
     column->addSpacing(verified ? 25 : 20);
 
     if (verified) {
-        auto* title = new QLabel(r.cntitle ? QString::fromStdString(*r.cntitle) : QString(), face);
+        const QString titleText = r.cntitle ? QString::fromStdString(*r.cntitle) : QString();
+        auto* title = new QLabel(shownText(titleText, ShownText::Unwrapped), face);
         title->setObjectName("titleBar");
         title->setTextFormat(Qt::PlainText);
         title->setAlignment(Qt::AlignCenter);
@@ -206,12 +211,13 @@ QWidget* card(const DBuild& r, const PanelCardActions& actions, bool verified, Q
     auto* copy = cardButton(Symbol::Copy, tx("Copy Panel"), accent, "copyPanelButton", face);
     column->addWidget(copy);
     column->addStretch(1);
-    // Each press acts on its own copy of the record.
-    QObject::connect(open, &QPushButton::clicked, open, [r, f = actions.openPanelLink] {
-        if (f) f(r);
+    // The presses act on the card's own copy of the record (one for both: its texts may be long).
+    const auto own = std::make_shared<const DBuild>(r);
+    QObject::connect(open, &QPushButton::clicked, open, [own, f = actions.openPanelLink] {
+        if (f) f(*own);
     });
-    QObject::connect(copy, &QPushButton::clicked, copy, [r, f = actions.copyPanel] {
-        if (f) f(r);
+    QObject::connect(copy, &QPushButton::clicked, copy, [own, f = actions.copyPanel] {
+        if (f) f(*own);
     });
 
     if (verified) {

@@ -125,6 +125,9 @@ DataColumn::DataColumn(MyHomePage& page, const PanelContext& ctx, QWidget* paren
     credit_ = new SelectableText(QString(), Qt::black, 0, this);
     credit_->setObjectName("creditLine");
     credit_->setAlignment(Qt::AlignCenter);
+    // One line as wide as the column: an address longer than that is cut at the column's
+    // edges instead of widening the page.
+    credit_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const QString site = AppSettings::website();
     credit_->setText(tx("Provided by ") + site);
     credit_->setVisible(!site.isEmpty());

@@ -369,8 +369,9 @@ TEST_F(CompanionPage, TheHelpButtonOpensOnlyAWebAddress) {
     qputenv("KORVATH_WEBSITE", "javascript:alert(1)//");
     page->openCookieHelp();
     EXPECT_TRUE(fakes.opened->empty());
-    EXPECT_TRUE(console.lines.contains("Could not launch /cookie.html"));
-    EXPECT_TRUE(console.mentions("Could not launch javascript:alert(1)///cookie.html"));
+    // A web site setting that is no web address counts as none.
+    EXPECT_EQ(console.lines.count("Could not launch /cookie.html"), 2);
+    EXPECT_FALSE(console.mentions("javascript"));
 
     qputenv("KORVATH_WEBSITE", "https://korvath.example");
     QTest::mouseClick(page->helpButton(), Qt::LeftButton);

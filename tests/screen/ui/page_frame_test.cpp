@@ -253,6 +253,25 @@ TEST_F(PageFrameTest, TheCreditLineNamesTheConfiguredWebAddress) {
     EXPECT_EQ(credit->text(), tx("Provided by ") + "https://korvath.example/");
 }
 
+// The longest address taken is one line far wider than the window: the line shows what the data
+// column has room for, and the columns keep the widths the window gives them.
+TEST_F(PageFrameTest, ALongWebAddressLeavesTheColumnsTheirWidths) {
+    const QString address = QStringLiteral("https://korvath.example/") + QString(2048 - 24, QLatin1Char('a'));
+    qputenv("KORVATH_WEBSITE", address.toUtf8());
+    Localizer::instance().setLanguage("ja");  // the body is built anew
+    settle();
+    qunsetenv("KORVATH_WEBSITE");
+    auto* credit = find<SelectableText>("creditLine");
+    EXPECT_FALSE(credit->isHidden());
+    EXPECT_EQ(credit->text(), tx("Provided by ") + address);
+    EXPECT_EQ(page->body()->width(), page->body()->parentWidget()->width());  // nothing to scroll sideways
+    expectSideBySide();
+    EXPECT_LE(credit->width(), find<QWidget>("dataColumn")->width());
+    resizeWindow(600, 1000);
+    EXPECT_EQ(page->body()->width(), page->body()->parentWidget()->width());
+    expectStacked();
+}
+
 TEST_F(PageFrameTest, AThemeSwitchRecoloursTheAppBarAndTheDrawerWithoutAStyleSheet) {
     auto colourAt = [](QWidget* w, QPoint p) { return QColor(w->grab().toImage().pixel(p)); };
     QWidget* bar = page->findChild<QWidget*>("appBar");
