@@ -8,28 +8,38 @@ namespace korvath {
 
 namespace {
 
+// Follows a JSON text one character at a time and tells which characters belong to a string
+// (its quotes included), so that a scan for brackets or numbers can pass over strings.
+class StringSkipper {
+public:
+    bool inString(char c) {
+        if (inside_) {
+            if (escaped_)
+                escaped_ = false;
+            else if (c == '\\')
+                escaped_ = true;
+            else if (c == '"')
+                inside_ = false;
+            return true;
+        }
+        inside_ = c == '"';
+        return inside_;
+    }
+
+private:
+    bool inside_ = false;
+    bool escaped_ = false;
+};
+
 bool numberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
 
 // Where the first number beyond the range of a double starts, strings skipped; the text's size
 // when there is none. Only a number with an exponent, or of hundreds of digits, can be one.
 std::size_t tooBigNumberAt(std::string_view text) {
-    bool inString = false;
-    bool escaped = false;
+    StringSkipper strings;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-            continue;
-        }
+        if (strings.inString(c)) continue;
         if (c != '-' && (c < '0' || c > '9')) continue;
         std::size_t end = i;
         while (end < text.size() && numberChar(text[end])) ++end;
@@ -85,20 +95,10 @@ std::optional<Json> readWithin(std::string_view text, std::string& error) {
 
 bool jsonNestingWithin(std::string_view text, int maxDepth) {
     int depth = 0;
-    bool inString = false;
-    bool escaped = false;
+    StringSkipper strings;
     for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
+        if (strings.inString(c)) continue;
         switch (c) {
-        case '"': inString = true; break;
         case '[':
         case '{':
             if (++depth > maxDepth) return false;

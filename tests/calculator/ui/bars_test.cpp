@@ -18,22 +18,12 @@
 #include "widgets/selectable_text.h"
 #include "calculator/ui/stat_bars.h"
 #include "support/selection_menu.h"
+#include "support/counting_page_host.h"
 
 namespace korvath {
 namespace {
 
-class FakeHost : public PageHost {
-public:
-    MyHomePageState& state() override { return state_; }
-    void requestRedraw(std::function<void()> fn) override {
-        ++requests;
-        if (fn) fn();
-    }
-    void setLabel(std::optional<std::string>) override {}
-    QWidget* dialogParent() override { return nullptr; }
-    MyHomePageState state_;
-    int requests = 0;
-};
+using FakeHost = testing_support::CountingPageHost;
 
 // Level 90 against 90 (defence factor 0.5), resistance factor 0.9, ATK 2000, CR 50, CD 100:
 // one 100 % ATK term deals 900 / 1350 / 1800.

@@ -23,6 +23,7 @@
 #include "calculator/ui/value_slider.h"
 #include "data/enemy_table.h"
 #include "support/accessible_name.h"
+#include "support/counting_page_host.h"
 
 namespace korvath {
 namespace {
@@ -30,22 +31,7 @@ namespace {
 using S = MyHomePageState;
 using testing_support::accessibleName;
 
-// A page that counts redraw requests and, like the real page, refreshes the bound controls
-// when a redraw runs (here at once, after the writes).
-class FakeHost : public PageHost {
-public:
-    MyHomePageState& state() override { return state_; }
-    void requestRedraw(std::function<void()> fn) override {
-        ++requests;
-        if (fn) fn();
-        for (auto& r : refreshers) r();
-    }
-    void setLabel(std::optional<std::string>) override {}
-    QWidget* dialogParent() override { return nullptr; }
-    MyHomePageState state_;
-    int requests = 0;
-    std::vector<std::function<void()>> refreshers;
-};
+using FakeHost = testing_support::CountingPageHost;
 
 TEST(HandlerBinding, EveryRowRunsInsideExactlyOneRedrawRequestAndTheInertOneInNone) {
     for (const HandlerRow* row : allHandlers()) {

@@ -27,6 +27,7 @@
 #include "screen/ui/option_section.h"
 #include "support/mouse_drag.h"
 #include "support/slider_click.h"
+#include "support/counting_page_host.h"
 
 namespace korvath {
 namespace {
@@ -34,21 +35,7 @@ namespace {
 using testing_support::clickSliderAt;
 using testing_support::sliderPointFor;
 
-// Counts handler runs (each runs in one redraw request) and refreshes the sliders at once.
-class FakeHost : public PageHost {
-public:
-    MyHomePageState& state() override { return state_; }
-    void requestRedraw(std::function<void()> fn) override {
-        ++requests;
-        if (fn) fn();
-        for (auto& r : refreshers) r();
-    }
-    void setLabel(std::optional<std::string>) override {}
-    QWidget* dialogParent() override { return nullptr; }
-    MyHomePageState state_;
-    int requests = 0;
-    std::vector<std::function<void()>> refreshers;
-};
+using FakeHost = testing_support::CountingPageHost;
 
 class SliderClicks : public ::testing::Test {
 protected:
