@@ -2,24 +2,28 @@
 
 #include <QCoreApplication>
 
-#include <vector>
+#include <map>
 
 namespace korvath {
 
 namespace {
-std::vector<std::function<void()>>& emptiers() {
-    static std::vector<std::function<void()>> all;
+std::map<int, std::function<void()>>& emptiers() {
+    static std::map<int, std::function<void()>> all;
     return all;
 }
 
 void emptyAll() {
-    for (const auto& empty : emptiers()) empty();
+    for (const auto& [id, empty] : emptiers()) empty();
 }
 }  // namespace
 
-void emptyAsTheApplicationEnds(std::function<void()> empty) {
-    if (emptiers().empty()) qAddPostRoutine(emptyAll);
-    emptiers().push_back(std::move(empty));
+int emptyAsTheApplicationEnds(std::function<void()> empty) {
+    static int lastId = 0;
+    if (lastId == 0) qAddPostRoutine(emptyAll);
+    emptiers().emplace(++lastId, std::move(empty));
+    return lastId;
 }
+
+void noLongerEmptyAsTheApplicationEnds(int id) { emptiers().erase(id); }
 
 }  // namespace korvath

@@ -42,15 +42,18 @@ inline size_t qHash(const TextKey& key, size_t seed = 0) {
 // How many characters of a kept text count as one entry.
 inline constexpr qsizetype kCharactersPerEntry = 64;
 
-// Has `empty` called as the application ends (before the font system goes).
-void emptyAsTheApplicationEnds(std::function<void()> empty);
+// Has `empty` called as the application ends (before the font system goes), unless the number
+// it returns is handed to noLongerEmptyAsTheApplicationEnds first.
+int emptyAsTheApplicationEnds(std::function<void()> empty);
+void noLongerEmptyAsTheApplicationEnds(int id);
 
 template <class Value>
 class RecentMeasures {
 public:
-    explicit RecentMeasures(qsizetype capacity) : kept_(capacity) {
-        emptyAsTheApplicationEnds([this] { kept_.clear(); });
-    }
+    explicit RecentMeasures(qsizetype capacity)
+        : kept_(capacity), emptier_(emptyAsTheApplicationEnds([this] { kept_.clear(); })) {}
+    // One that goes before the application ends (a test's) is no longer emptied then.
+    ~RecentMeasures() { noLongerEmptyAsTheApplicationEnds(emptier_); }
     RecentMeasures(const RecentMeasures&) = delete;
     RecentMeasures& operator=(const RecentMeasures&) = delete;
 
@@ -66,6 +69,7 @@ public:
 
 private:
     QCache<TextKey, Value> kept_;
+    int emptier_;
 };
 
 }  // namespace korvath

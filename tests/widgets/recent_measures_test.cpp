@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace korvath;
 
 namespace {
@@ -32,4 +34,12 @@ TEST(RecentMeasures, ALongTextCountsAsOneEntryForEachStretchOfItsCharacters) {
     EXPECT_FALSE(measured(kept, longText(19)));
     EXPECT_TRUE(measured(kept, longText(0)));
     EXPECT_TRUE(measured(kept, QStringLiteral("label 999")));  // the labels made room long ago
+}
+
+// A cache that goes before the application ends is not emptied then: the application's end
+// would reach into freed memory (which the sanitizer build reports as the test process ends).
+TEST(RecentMeasures, ACacheThatGoesBeforeTheApplicationEndsIsNotEmptiedThen) {
+    auto kept = std::make_unique<RecentMeasures<int>>(16);
+    EXPECT_TRUE(measured(*kept, QStringLiteral("label")));
+    kept.reset();
 }
