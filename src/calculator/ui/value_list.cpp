@@ -1,9 +1,11 @@
 #include "calculator/ui/value_list.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QToolTip>
 
 #include "app/localization.h"
 #include "calculator/number_text.h"
@@ -44,22 +46,17 @@ ValueList::ValueList(PageHost& host, const HandlerRow& row, QWidget* parent)
         refresh();
     });
     connect(&Localizer::instance(), &Localizer::languageChanged, this, [this] { fillTexts(); });
-    connect(this, &QComboBox::currentIndexChanged, this, [this] { showFit(); });
 }
 
 void ValueList::fillTexts() {
     for (int i = 0; i < count() && i < static_cast<int>(items_.size()); ++i)
         setItemText(i, entryText(items_[static_cast<std::size_t>(i)]));
-    showFit();
 }
 
 void ValueList::refresh() {
     const QSignalBlocker block(this);
     const int index = findData(listCurrentValue(row_, host_.state()));
-    if (index != currentIndex()) {
-        setCurrentIndex(index);
-        showFit();
-    }
+    if (index != currentIndex()) setCurrentIndex(index);
 }
 
 QRect ValueList::textRect(const QStyleOptionComboBox& option) const {
@@ -67,12 +64,26 @@ QRect ValueList::textRect(const QStyleOptionComboBox& option) const {
     return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).adjusted(1, 0, -1, 0);
 }
 
-void ValueList::showFit() {
+QString ValueList::cutTextTip() const {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const bool cut = fitText(option.currentText, font(), textRect(option).size()).form == TextFit::Form::elided;
-    const QString tip = cut ? option.currentText : QString();
-    if (tip != toolTip()) setToolTip(tip);
+    return cut ? option.currentText : QString();
+}
+
+bool ValueList::event(QEvent* event) {
+    // Worked out only when the pointer rests on the list: resizes and refreshes measure nothing.
+    if (event->type() == QEvent::ToolTip) {
+        const QString tip = cutTextTip();
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+        }
+        return true;
+    }
+    return QComboBox::event(event);
 }
 
 void ValueList::paintEvent(QPaintEvent* event) {
@@ -98,15 +109,6 @@ void ValueList::paintEvent(QPaintEvent* event) {
     painter.drawText(QRectF(box), fit.text, wrappingOption(Qt::AlignLeft | Qt::AlignVCenter));
 }
 
-void ValueList::resizeEvent(QResizeEvent* event) {
-    QComboBox::resizeEvent(event);
-    showFit();
-}
-
-void ValueList::changeEvent(QEvent* event) {
-    QComboBox::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) showFit();
-}
 
 std::optional<int> ValueList::currentValue() const {
     const int i = currentIndex();

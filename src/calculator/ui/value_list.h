@@ -7,7 +7,7 @@
 //
 // The closed list shows its current text whole where it can: on one line, or, in a list made
 // high enough, on the lines it holds (widgets/text_fit.h); where neither holds it, the text is
-// cut with an ellipsis and the list's tooltip holds it whole.
+// cut with an ellipsis and the list's tooltip shows it whole.
 #include <QComboBox>
 
 #include "calculator/handlers.h"
@@ -25,20 +25,19 @@ public:
     const HandlerRow& row() const { return row_; }
     // The value of the item shown, or nullopt when none is.
     std::optional<int> currentValue() const;
+    // The current text where the closed list shows it cut, else empty: what its tooltip shows.
+    QString cutTextTip() const;
 
 protected:
     // The wheel changes the item only while the list has the focus (widgets/focus_wheel.h).
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void fillTexts();
     // Where the style draws the current text.
     QRect textRect(const QStyleOptionComboBox& option) const;
-    // The tooltip holds the current text where the closed list cannot show it whole.
-    void showFit();
 
     PageHost& host_;
     const HandlerRow& row_;

@@ -3,9 +3,12 @@
 // own size or scaled down: the list shows its whole text (on one line, or on the lines its box
 // is high enough for, drawn there), or the text cut with an ellipsis and whole in the tooltip.
 // Measured with the list's font in the room the style gives the text.
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,6 +49,13 @@ std::pair<int, int> inkRows(QComboBox* list, const QRect& room) {
     return {first, last};
 }
 
+// The tooltip shown when the pointer comes to rest on the list; empty when none is shown.
+QString tooltipShown(QComboBox* list) {
+    QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(list, &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 class MainStatListsTest : public CalculatorPageTest {};
 
 TEST_F(MainStatListsTest, TheClosedListShowsItsWholeTextOrAnEllipsisWithTheWholeTextAsTooltip) {
@@ -79,9 +89,9 @@ TEST_F(MainStatListsTest, TheClosedListShowsItsWholeTextOrAnEllipsisWithTheWhole
                     const QRect lines = metrics.boundingRect(QRect(0, 0, room.width(), 1000), Qt::TextWordWrap, text);
                     const bool onLines = !oneLine && lines.width() <= room.width() && lines.height() <= room.height();
                     if (oneLine || onLines) {
-                        EXPECT_EQ(list->toolTip(), QString()) << "shown whole, yet with a tooltip";
+                        EXPECT_EQ(list->cutTextTip(), QString()) << "shown whole, yet with a tooltip";
                     } else {
-                        EXPECT_EQ(list->toolTip(), text) << "cut, without the whole text as its tooltip";
+                        EXPECT_EQ(list->cutTextTip(), text) << "cut, without the whole text as its tooltip";
                         ++cut;
                     }
                     if (onLines) {
@@ -99,6 +109,28 @@ TEST_F(MainStatListsTest, TheClosedListShowsItsWholeTextOrAnEllipsisWithTheWhole
             }
         }
     }
+}
+
+// The pointer resting on a list shows no tooltip while its text shows whole, and the whole text
+// once it is cut.
+TEST_F(MainStatListsTest, ThePointerRestingOnACutListShowsItsWholeText) {
+    resizeWindow(1100, 1000);
+    Localizer::instance().setLanguage("en");
+    auto* list = find<ValueList>("onArtifact4mainstatcatSelected");
+    ASSERT_NE(list, nullptr);
+    const auto choose = [&](const QString& text) {
+        const int i = list->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        page->requestRedraw([&] { state().artifact4mainstatcat = list->itemData(i).toInt(); });
+        settle();
+    };
+    choose(QStringLiteral("HP%"));
+    ASSERT_EQ(list->cutTextTip(), QString());
+    EXPECT_EQ(tooltipShown(list), QString());
+    choose(QStringLiteral("Cryo Damage%"));
+    ASSERT_EQ(list->cutTextTip(), QStringLiteral("Cryo Damage%"));
+    EXPECT_EQ(tooltipShown(list), QStringLiteral("Cryo Damage%"));
+    QToolTip::hideText();
 }
 
 }  // namespace
