@@ -109,7 +109,6 @@ void ValueList::paintEvent(QPaintEvent* event) {
     painter.drawText(QRectF(box), fit.text, wrappingOption(Qt::AlignLeft | Qt::AlignVCenter));
 }
 
-
 std::optional<int> ValueList::currentValue() const {
     const int i = currentIndex();
     if (i < 0 || i >= static_cast<int>(items_.size())) return std::nullopt;

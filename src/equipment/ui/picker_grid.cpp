@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "app/localization.h"
+#include "widgets/dialog_barrier.h"
 #include "widgets/drag_scroll.h"
 #include "widgets/enter_key.h"
-#include "widgets/dialog_barrier.h"
 
 namespace korvath {
 

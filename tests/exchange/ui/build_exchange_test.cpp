@@ -1,6 +1,7 @@
 // "Paste Build", "Export Data" and "Import Data" on a real calculator page, offscreen, with the
 // file dialogs answered at once with paths in a temporary folder.
 #include <limits>
+#include <string>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -31,6 +32,17 @@
 using namespace korvath;
 
 namespace {
+
+constexpr std::size_t kOneMB = 1024 * 1024;
+
+// Hu Tao's record followed by spaces (which JSON allows after the value) up to `size` bytes.
+std::string hutaoRecordOfSize(std::size_t size) {
+    MyHomePageState hutao;
+    hutao.character = "hutao";
+    std::string text = buildText(hutao);
+    text.resize(size, ' ');
+    return text;
+}
 
 struct BuildExchangeFixture : ::testing::Test {
     void SetUp() override {
@@ -256,6 +268,45 @@ TEST_F(BuildExchangeFixture, TwoFailedPastesInARowShowOneAfterTheOther) {
     EXPECT_EQ(page->snackBar()->text(), "Error: the text is not a build: it is a list, not a record in braces { }");
     page->hideSnackBar();
     EXPECT_FALSE(page->snackBar()->isVisible());
+}
+
+TEST(BuildTextLimit, ReadsATextOfExactlyOneMegabyteAndRefusesOneByteMore) {
+    EXPECT_TRUE(readBuildText(hutaoRecordOfSize(kOneMB)).ok());
+    const BuildReadResult over = readBuildText(hutaoRecordOfSize(kOneMB + 1));
+    EXPECT_FALSE(over.ok());
+    EXPECT_FALSE(over.error.empty());
+}
+
+// A build text of 1 MB (1,048,576 bytes) pasted or read from a file is imported; one byte more is
+// refused and changes nothing.
+TEST_F(BuildExchangeFixture, PasteAndFileTakeExactlyOneMegabyteAndRefuseOneByteMore) {
+    struct Case {
+        std::size_t size;
+        bool imported;
+    };
+    const Case cases[] = {{kOneMB - 1, true}, {kOneMB, true}, {kOneMB + 1, false}, {kOneMB + 2, false}};
+    const QString path = dir.filePath("build.txt");
+    for (const bool fromFile : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(fromFile ? "Import Data, " : "Paste Build, ") + std::to_string(c.size) + " bytes");
+            choose("ayaka");
+            const std::string before = buildText(page->state());
+            const std::string text = hutaoRecordOfSize(c.size);
+            page->hideSnackBar();
+            if (fromFile) {
+                writeAll(path, QByteArray::fromStdString(text));
+                importBuildFile(*page, answering({}, path));
+            } else {
+                QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+                pasteBuild(*page);
+            }
+            page->flushRedraw();
+            const bool refused = page->snackBar()->isVisible();
+            EXPECT_EQ(!refused, c.imported);
+            EXPECT_EQ(page->state().character == "hutao", !refused);
+            if (!c.imported) EXPECT_EQ(buildText(page->state()), before);
+        }
+    }
 }
 
 TEST_F(BuildExchangeFixture, ExportThenImportThroughAFileGivesTheBuildBack) {

@@ -127,6 +127,24 @@ TEST(HttpClient, ACutShortOrOversizedReplyIsAFailedRequest) {
     EXPECT_TRUE(roundTrip(client, big).completed);
 }
 
+// The reply limit counts the body's bytes: a body of exactly the limit is a whole reply.
+TEST(HttpClient, AReplyOfExactlyTheLimitArrivesAndOneByteMoreFails) {
+    LocalHttpServer server;
+    ASSERT_TRUE(server.start());
+    constexpr qint64 kLimit = 4096;
+    HttpClient client;
+    for (const qint64 size : {kLimit - 1, kLimit, kLimit + 1}) {
+        SCOPED_TRACE(size);
+        const QByteArray body = "\"" + QByteArray(size - 2, 'x') + "\"";
+        server.setReply("GET", "/reply", Reply::json(200, body));
+        HttpRequest request = get(server.url("/reply"));
+        request.maxReplyBytes = kLimit;
+        const HttpReply reply = roundTrip(client, request);
+        EXPECT_EQ(reply.completed, size <= kLimit);
+        EXPECT_EQ(reply.body, size <= kLimit ? body : QByteArray());
+    }
+}
+
 TEST(HttpClient, ASilentServerRunsIntoTheTimeLimit) {
     QTcpServer silent;  // accepts and never answers
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));

@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -40,6 +38,7 @@
 #include "screen/ui/element_emblem.h"
 #include "screen/ui/page_frame.h"
 #include "screen/ui/weapon_card.h"
+#include "support/slider_click.h"
 #include "widgets/card_button.h"
 #include "widgets/fitted_picture.h"
 #include "widgets/keyed_container.h"
@@ -112,17 +111,11 @@ TEST_F(CardsTest, ASliderBeingDraggedKeepsItsDragWhileThePageRedraws) {
     slider->setValue(0);  // level 1: the drag passes all nine stops above it
     settle();
     const int redraws = page->redrawCount();
-    QStyleOptionSlider opt;
-    opt.initFrom(slider);
-    opt.orientation = Qt::Horizontal;
-    opt.minimum = slider->minimum();
-    opt.maximum = slider->maximum();
-    opt.sliderPosition = opt.sliderValue = slider->value();
-    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider);
-    QTest::mousePress(slider, Qt::LeftButton, {}, handle.center());
+    const QPoint handle = testing_support::sliderPointFor(slider, slider->value());
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle);
     ASSERT_TRUE(slider->isSliderDown());
-    for (int x = handle.center().x(); x <= slider->width() + 20; x += 4) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(x, handle.center().y()), slider->mapToGlobal(QPointF(x, 0)),
+    for (int x = handle.x(); x <= slider->width() + 20; x += 4) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, handle.y()), slider->mapToGlobal(QPointF(x, 0)),
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(slider, &move);
         settle();  // every stop the drag passes redraws the page
@@ -131,7 +124,7 @@ TEST_F(CardsTest, ASliderBeingDraggedKeepsItsDragWhileThePageRedraws) {
     EXPECT_EQ(state().level, 90);
     EXPECT_GE(page->redrawCount(), redraws + 9);
     EXPECT_EQ(find<ValueSlider>("onLevelChanged"), slider);
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 1, handle.center().y()));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 1, handle.y()));
     EXPECT_FALSE(slider->isSliderDown());
     EXPECT_EQ(find<QLabel>("onLevelChangedLabel")->text(), "Lv: 90");
 }
